@@ -1,0 +1,12 @@
+#pragma once
+// Start-up shared by the window and the headless runs: registers the content and loads the
+// first scene.
+namespace rl {
+
+class Game {
+public:
+    // Registers the scenes and services of the game and loads the first scene; false on failure.
+    static bool Boot();
+};
+
+}  // namespace rl
