@@ -6,6 +6,11 @@ namespace rl {
 
 std::unique_ptr<World> World::instance_;
 
+namespace {
+// Delays arrive as floats; compare due times with a tolerance so 5 x 0.02 s reaches a 0.1 s delay.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
 World::World() = default;
 
 World& World::Get() {
@@ -220,7 +225,7 @@ void World::ProcessDestroyQueue() {
     if (destroyQueue_.empty()) return;
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& p : destroyQueue_) (p.due <= time.time ? due : later).push_back(p);
+    for (auto& p : destroyQueue_) (p.due <= time.time + kTimeEpsilon ? due : later).push_back(p);
     destroyQueue_.swap(later);
     for (auto& p : due) {
         if (GameObject* g = p.object.get()) {
@@ -307,7 +312,7 @@ void World::RunInvokes() {
     for (size_t i = 0; i < invokes_.size(); ++i) {
         Invocation& inv = *invokes_[i];
         if (!inv.cancelled && !inv.owner) inv.cancelled = true;
-        if (!inv.cancelled && inv.due <= time.time + 1e-9) dueScratch_.push_back(i);
+        if (!inv.cancelled && inv.due <= time.time + kTimeEpsilon) dueScratch_.push_back(i);
     }
     std::sort(dueScratch_.begin(), dueScratch_.end(), [this](size_t a, size_t b) {
         const Invocation& x = *invokes_[a];
@@ -386,9 +391,9 @@ void World::RunRoutines(RoutineRecord::Wait phase) {
         const bool later = time.frameCount > r->yieldFrame;
         switch (r->wait) {
             case W::NextFrame: ready = phase == W::NextFrame && later; break;
-            case W::Seconds: ready = phase == W::NextFrame && later && time.time + 1e-9 >= r->wakeAt; break;
+            case W::Seconds: ready = phase == W::NextFrame && later && time.time + kTimeEpsilon >= r->wakeAt; break;
             case W::SecondsRealtime:
-                ready = phase == W::NextFrame && later && time.unscaledTime + 1e-9 >= r->wakeAt;
+                ready = phase == W::NextFrame && later && time.unscaledTime + kTimeEpsilon >= r->wakeAt;
                 break;
             case W::Until: ready = phase == W::NextFrame && later && r->predicate && r->predicate(); break;
             case W::EndOfFrame: ready = phase == W::EndOfFrame; break;

@@ -1,0 +1,111 @@
+// The headless scripted runner as a user runs it: the real binary, a script file, exit statuses.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/script.h"
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("rushline-headless-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    RunResult Run(const std::string& script, const std::string& extra = "") {
+        const auto path = dir / "script.txt";
+        std::ofstream(path) << script;
+        const std::string errPath = (dir / "stderr.txt").string();
+        const std::string cmd = std::string(RUSHLINE_BIN) + " --headless --script " + path.string() +
+                                " --data-dir " + (dir / "data").string() + " " + extra + " 2>" + errPath;
+        RunResult r;
+        FILE* p = ::popen(cmd.c_str(), "r");
+        if (!p) return r;
+        std::array<char, 4096> buf{};
+        size_t n;
+        while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+        const int raw = ::pclose(p);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream e(errPath);
+        r.err.assign(std::istreambuf_iterator<char>(e), {});
+        return r;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(HeadlessRun, SameScriptAndSeedGiveByteIdenticalOutput) {
+    const std::string script =
+        "seed 9\nframetime 0.02\nwait 0.5s\nprint @LoadingScene.active\nswipe left\nwait 10f\n"
+        "print @LoadingScene/MainCamera.position\n";
+    const RunResult a = Run(script), b = Run(script);
+    ASSERT_EQ(a.status, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    // frame 25 at 0.02 s a frame is half a second of game time
+    EXPECT_NE(a.out.find("{\"frame\":25,\"t\":0.5,\"@LoadingScene.active\":true}"), std::string::npos) << a.out;
+}
+
+TEST_F(HeadlessRun, ExitStatusTellsPassFailAndScriptError) {
+    struct Case {
+        const char* script;
+        int status;
+        const char* errHas;
+    };
+    const Case cases[] = {
+        {"wait 2f\nexpect @LoadingScene.active == true\n", 0, ""},
+        {"wait 2f\nexpect @LoadingScene.active == false\n", 1, "line 2: expect failed"},
+        {"until @Nowhere.exists == true 5f\n", 1, "line 1: until timed out"},
+        {"wait 1f\nclick LoadingScene/MainCamera\n", 1, "line 2: click"},
+        {"wait 1f\njump\n", 2, "line 2: unknown verb 'jump'"},
+        {"wait 1.5x\n", 2, "line 1: wait takes"},
+        {"seed -3\n", 2, "line 1: seed"},
+        {"wait 1f\nsave SaveCoin 10\n", 2, "line 2: save must come before"},
+        {"wait 1f\nprint noSuchField\n", 2, "line 2: unknown name 'noSuchField'"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = Run(c.script);
+        EXPECT_EQ(r.status, c.status) << c.script << r.err;
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << c.script << " stderr: " << r.err;
+    }
+}
+
+TEST_F(HeadlessRun, ScriptErrorLeavesDataFolderUntouched) {
+    const RunResult r = Run("wait 1f\nprint nothing.here\n");
+    EXPECT_EQ(r.status, 2);
+    const RunResult bad = Run("wait 10f\nnot a verb\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "data"));
+}
+
+TEST(ScriptParse, ReadsEveryVerbAndKeepsSaveValuesWithSpaces) {
+    std::string err;
+    auto s = rl::Script::Parse(
+        "# comment\nseed 1\nframetime 0.02\nsave SaveNameUser  Ann Lee \ndate 2026-12-22 10:00:00\nlang vi\n"
+        "wait 2.5s\nwait 30f\nkey left\nswipe up\ntap 240 400\ndrag 1 2 3 4 0.5\nclick A/B\n"
+        "until statusGame == play 10s\nprint a b\nexpect x >= 3\nquit\n",
+        err);
+    ASSERT_TRUE(s) << err;
+    ASSERT_EQ(s->commands.size(), 16u);
+    EXPECT_EQ(s->commands[2].args[1], "Ann Lee");
+    EXPECT_DOUBLE_EQ(s->commands[5].number, 2.5);
+    EXPECT_TRUE(s->commands[6].inFrames);
+    EXPECT_EQ(s->commands[12].condition.value, "play");
+}
+
+}  // namespace
