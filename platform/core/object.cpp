@@ -16,9 +16,10 @@ struct SlotTable {
     uint64_t nextGeneration = 1;
 };
 
+// Never freed: objects held by other statics may die after it would have.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* table = new SlotTable;
+    return *table;
 }
 
 }  // namespace

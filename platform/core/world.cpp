@@ -26,6 +26,8 @@ void World::Reset() {
     instance_.reset(new World());
 }
 
+void World::Shutdown() { instance_.reset(); }
+
 World::~World() {
     // Routine frames first (they may hold state of their components), then the objects.
     routines_.clear();

@@ -45,6 +45,8 @@ public:
     static World* TryGet();
     // Replaces the world with a fresh one (all objects destroyed without callbacks).
     static void Reset();
+    // Destroys the world (at program end, before other services shut down).
+    static void Shutdown();
     ~World();
 
     // One frame of `unscaledDelta` seconds: fixed steps, Update, delayed calls and routines,

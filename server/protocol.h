@@ -1,0 +1,56 @@
+#pragma once
+// The words the game's online client and the score server both speak: script names, form fields,
+// answer words and separators. Header-only and dependency-free so the game can include it.
+#include <cstddef>
+#include <string_view>
+
+namespace rl::protocol {
+
+// Score server scripts, relative to the score server's base address.
+inline constexpr std::string_view kPostScore = "PostScoreRL.php";
+inline constexpr std::string_view kGetScore = "GetScoreRL.php";
+inline constexpr std::string_view kGetScoreCountry = "GetScoreCountryRL.php";
+inline constexpr std::string_view kGetDataMultiplayer = "GetDataMultiplayerRL.php";
+inline constexpr std::string_view kGetMissions = "GetMissions.php";
+inline constexpr std::string_view kGetChallenge = "GetChallenge.php";
+
+// Link service addresses, relative to the link service's base address.
+inline constexpr std::string_view kChangeLink = "Others/ChangeLink.php";
+inline constexpr std::string_view kStoreGameQuery = "?index=0";
+inline constexpr std::string_view kChangeLinkIndex = "index";
+inline constexpr std::string_view kShareIcon = "Others/Icons/IconBrisklark.png";
+
+// Form field names, in the order the game adds them.
+inline constexpr std::string_view kFieldTable = "table";
+inline constexpr std::string_view kFieldIdUser = "idUser";
+inline constexpr std::string_view kFieldName = "name";
+inline constexpr std::string_view kFieldAvatar = "avatar";
+inline constexpr std::string_view kFieldScore = "score";
+inline constexpr std::string_view kFieldCountry = "country";
+inline constexpr std::string_view kFieldWin = "win";
+inline constexpr std::string_view kFieldLose = "lose";
+inline constexpr std::string_view kFieldFail = "fail";
+inline constexpr std::string_view kFieldLimit = "limit";
+
+// The tables the game addresses and how many rows it asks for.
+inline constexpr std::string_view kScoreTable = "useRushline";
+inline constexpr std::string_view kMissionsTable = "MissionsVomble";
+inline constexpr std::string_view kChallengeTable = "ChallengeVomble";
+inline constexpr int kTableLimit = 30;
+
+// Answer words.
+inline constexpr std::string_view kDone = "Done";     // a stored post
+inline constexpr std::string_view kNoData = "null";   // a read with nothing to answer
+inline constexpr std::string_view kNullValue = "Null"; // the game's "no value" in fields
+
+// Answer shapes.
+inline constexpr char kFieldSeparator = ';';
+inline constexpr char kRowSeparator = '\n';
+inline constexpr char kRangeSeparator = ',';
+inline constexpr std::size_t kScoreRowFields = 3;  // name;avatar;score
+inline constexpr std::size_t kMissionFields = 6;   // id;date;item;count;reward kind;reward amount
+inline constexpr std::size_t kChallengeFields = 5; // id;date;word;reward kind;low,high
+
+inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
+
+}  // namespace rl::protocol
