@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "content/content.h"
+#include "core/game_services.h"
 #include "platform/core/world.h"
 
 namespace rl {
@@ -13,5 +14,7 @@ bool Game::Boot() {
     w.LoadScene(first);
     return true;
 }
+
+void Game::InstallServices() { GameServices::Install(); }
 
 }  // namespace rl

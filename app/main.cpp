@@ -9,9 +9,12 @@
 #include "app/game.h"
 #include "app/headless_runner.h"
 #include "app/script.h"
+#include "content/demo/showcase.h"
 #include "platform/app/application.h"
 #include "platform/app/engine.h"
+#include "platform/core/world.h"
 #include "platform/debug/log.h"
+#include "platform/render/screenshot.h"
 
 namespace {
 
@@ -22,7 +25,12 @@ const char* kUsage =
     "  --script FILE           drive a headless run by a script (docs/headless.md)\n"
     "  --seed N                seed of the random source (overrides the script's)\n"
     "  --data-dir DIR          folder for saved data (default $XDG_DATA_HOME/rushline)\n"
-    "  --frames N              headless run without a script: run N frames and quit\n"
+    "  --frames N              run N frames and quit (headless or in a window)\n"
+    "  --demo ui               the showcase: every widget, a stretch of track, a line per language\n"
+    "  --demo track            the showcase's stretch of track alone\n"
+    "  --screenshot FILE       write the frame at --at SECONDS of game time as PNG, then quit\n"
+    "                          (needs OpenGL; with no display use SDL_VIDEODRIVER=offscreen)\n"
+    "  --at SECONDS            when --screenshot takes its picture (default 0: the first frame)\n"
     "  --verbose               more log lines on stderr\n"
     "  --help                  this text\n";
 
@@ -33,6 +41,10 @@ struct Options {
     std::string dataDir;
     long frames = -1;
     bool verbose = false;
+    std::string demo;
+    std::string screenshot;
+    double at = 0.0;
+    bool atGiven = false;
 };
 
 bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
@@ -70,12 +82,37 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
                 error = "--frames takes a non-negative whole number";
                 return false;
             }
+        } else if (a[i] == "--demo") {
+            if (!value(o.demo)) return false;
+            if (o.demo != "ui" && o.demo != "track") {
+                error = "--demo takes 'ui' or 'track'";
+                return false;
+            }
+        } else if (a[i] == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a[i] == "--at") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.at = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || !(o.at >= 0.0) || o.at > 1e6) {
+                error = "--at takes a number of seconds, 0 or more";
+                return false;
+            }
+            o.atGiven = true;
         } else {
             error = "unknown option " + a[i];
             return false;
         }
     }
     if (!o.script.empty()) o.headless = true;
+    if (o.atGiven && o.screenshot.empty()) {
+        error = "--at needs --screenshot";
+        return false;
+    }
+    if (!o.screenshot.empty() && o.headless) {
+        error = "--screenshot needs OpenGL, not --headless or --script (with no display use SDL_VIDEODRIVER=offscreen)";
+        return false;
+    }
     return true;
 }
 
@@ -97,8 +134,12 @@ int main(int argc, char** argv) {
     if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
     Log::SetLevel(opt.verbose ? Log::Level::Debug : (opt.headless ? Log::Level::Warning : Log::Level::Info));
 
+    Game::InstallServices();
+
     EngineConfig config;
     config.headless = opt.headless;
+    // A screenshot is taken at a game time, so frames advance by a fixed step as fast as they can.
+    if (!opt.screenshot.empty()) config.fixedTimeStep = true;
     Engine engine(config);
 
     if (!opt.script.empty()) {
@@ -121,10 +162,35 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rushline: the game content is missing its first scene\n");
         return 1;
     }
-    if (opt.headless) {
+    if (!opt.demo.empty()) {
+        content::demo::RegisterShowcase();
+        World::Get().LoadScene(opt.demo == "ui" ? content::demo::kShowcaseScene : content::demo::kTrackShowcaseScene);
+    }
+
+    int status = 0;
+    if (!opt.screenshot.empty()) {
+        bool taken = false;
+        engine.afterFrame = [&] {
+            // The first frame starts at time 0 and each one adds the fixed step.
+            const double now = World::Get().time.unscaledTime;
+            if (taken || now + 1e-9 < opt.at) return;
+            taken = true;
+            std::string why;
+            if (!Screenshot::CaptureScreen(opt.screenshot, why)) {
+                std::fprintf(stderr, "rushline: no screenshot: %s\n", why.c_str());
+                status = 1;
+            }
+            Application::Quit();
+        };
+    }
+    if (opt.headless || opt.frames >= 0 || !opt.screenshot.empty()) {
         for (long f = 0; opt.frames < 0 || f < opt.frames; ++f)
             if (!engine.Step()) break;
-        return 0;
+        if (!opt.screenshot.empty() && status == 0 && !Application::quitRequested()) {
+            std::fprintf(stderr, "rushline: the run ended before --at %.3f s; no screenshot\n", opt.at);
+            status = 1;
+        }
+        return status;
     }
     engine.Run();
     return 0;

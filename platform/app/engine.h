@@ -1,6 +1,7 @@
 #pragma once
-// Drives the world: device events, one world frame, presenting. Headless runs use the null
-// window and a fixed frame time; windowed runs use the real clock paced to the frame-rate target.
+// Drives the world: device events, one world frame (drawn by the renderer in the world's render
+// hook), presenting. Headless runs use the null window and a fixed frame time; windowed runs use
+// the real clock paced to the frame-rate target and the vertical sync the game asks for.
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,8 @@ struct EngineConfig {
     bool headless = false;
     WindowConfig window;
     double fixedFrameTime = 1.0 / 60.0;  // headless frame length
+    // Windowed runs advance by fixedFrameTime too, unpaced (screenshots at a game time, benchmarks).
+    bool fixedTimeStep = false;
 };
 
 class Engine {
@@ -38,6 +41,7 @@ private:
     double lastTicks_ = -1.0;
     bool pausedByFocus_ = false;
     double scaleBeforeFocusLoss_ = 1.0;
+    int appliedVSync_ = -1;
 };
 
 }  // namespace rl

@@ -88,6 +88,9 @@ public:
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
                     break;
+                // Phones send the app to the background without a focus event.
+                case SDL_APP_WILLENTERBACKGROUND: focused_ = false; break;
+                case SDL_APP_DIDENTERFOREGROUND: focused_ = true; break;
                 case SDL_KEYDOWN:
                     if (!e.key.repeat)
                         if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::QueueKey(k, true);
@@ -118,7 +121,10 @@ public:
     int drawableHeight() const override { return dh_; }
     bool hasGraphics() const override { return ctx_ != nullptr; }
     bool focused() const override { return focused_; }
-    void SetVSync(bool on) override { SDL_GL_SetSwapInterval(on ? 1 : 0); }
+    void SetVSync(bool on) override {
+        if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
+            Log::Debug(std::string("vertical sync is not available: ") + SDL_GetError());
+    }
     void* GetProcAddress(const char* name) override { return SDL_GL_GetProcAddress(name); }
     bool isGles() const override { return gles_; }
 

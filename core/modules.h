@@ -1,0 +1,130 @@
+#pragma once
+// The hub of shared game state: every field is static, read and written directly
+// (`Modules::totalCoin += 5`), listed once in core/modules_fields.inc with its static value.
+// Modules::Reset() puts every field back to that value, so each test starts from a fresh hub.
+// Game thread only. Scene references are weak handles: the hub never owns scene objects.
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/list_challenge_class.h"
+#include "core/list_missions_class.h"
+#include "core/status_game.h"
+#include "core/type_items.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/device/local_date_time.h"
+#include "platform/render/texture.h"
+
+namespace rl {
+
+class Modules {
+public:
+    using StringList = std::vector<std::string>;
+    using FloatList = std::vector<float>;
+    using HandleList = std::vector<Handle<GameObject>>;
+    using SourceList = std::vector<Handle<AudioSource>>;
+    using TextureList = std::vector<TexturePtr>;
+    using MissionsList = std::vector<ListMissionsClass>;
+    using ChallengeList = std::vector<ListChallengeClass>;
+    using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+#define MODULES_FIELD(type, name, init) static inline type name = init;
+#include "core/modules_fields.inc"
+
+    // Every field back to its static value, and the saved-value key back to its initial text.
+    static void Reset();
+    // Makes every field readable by scripted runs (`print statusGame coinPlayer`), by its own name.
+    static void RegisterInspector();
+
+    // ---- Helpers ----
+    // A power-up's duration range with its upgrades: both ends + level × timeAddPerLevel.
+    static glm::vec2 GetTimeItemUse(TypeItems codeItem);
+    // Fixed physics steps covering `seconds` (rounded up).
+    static int SecondsToTimePerFrame(int seconds);
+    // value × 10 + (digit) over every character, unchecked: "" is 0, "007" is 7, a "-" or any
+    // other non-digit gives a wrong number (never undefined behaviour).
+    static int IntParseFast(std::string_view value);
+    // Depth-first search of parent's descendants in child order; null when none or parent is null.
+    static GameObject* FindChildObject(GameObject* parent, std::string_view name);
+    // Attaches a copy of `itemTemplate` (carrying ItemAddHero) named nameItem to the bone its
+    // fitting for codeBody names; null when there is no such fitting or bone.
+    static GameObject* SetModelUseItem(GameObject* parent, std::string_view codeBody, GameObject* itemTemplate,
+                                       std::string_view nameItem, bool autoScale = true);
+    // Destroys the descendant named nameItem (at the end of the frame), if any.
+    static void RemoveModelUseItem(GameObject* parent, std::string_view nameItem);
+    // Deactivates the descendant named nameItem and returns it (null if absent).
+    static GameObject* HideModelUseItem(GameObject* parent, std::string_view nameItem);
+    // Shows or hides the renderers of parent and below, not descending into children named in nameStop.
+    static void SetAllRenderer(GameObject* parent, const std::vector<std::string>& nameStop, bool status);
+    // Puts obj (and, with includeChildren, every descendant) on the named layer.
+    static void SetLayer(GameObject* obj, std::string_view layerName, bool includeChildren = true);
+
+    // ---- Saved progress (each save writes its key and flushes the store) ----
+    // Reads all saved progress; once per launch, after CountLaunch.
+    static void LoadDataSave();
+    // Launch bookkeeping before LoadDataSave: "SaveTotalUseGame" + 1 (at most 1000) into
+    // totalUseGame; the first launch stamps "GetSkis" and "GetKey".
+    static void CountLaunch();
+    // The time stamp under prefix + "Year" … "Second"; a missing part is the current time's.
+    static LocalDateTime LoadOldDateTime(std::string_view prefix);
+    static void SaveNewDateTime(std::string_view prefix);
+
+    static void SaveScore();
+    static void SaveCoin();
+    static void SaveKey();
+    static void SaveSkis();
+    static void SaveHeadStart();
+    static void SaveScoreBooster();
+    static void SaveBodyHero();
+    static void SaveSkisHero();
+    static void SaveLevelRocket();
+    static void SaveLevelPower();
+    static void SaveLevelMagnet();
+    static void SaveLevelXPoint();
+    static void SaveLevelCable();
+    static void SaveLevelSkis();
+    static void SaveListHeroUnlock();
+    static void SaveListSkisUnlock();
+    static void SaveBonusFacebook();
+    static void SaveCheckLanguage();
+    static void SaveRateGame();
+    static void SaveCheckInviteFB();
+    static void SaveGameGuide();
+    static void SaveDataMissions();
+    static void SaveDataChallenge();
+    static void SaveDataMissionsOld();
+    static void SaveDataChallengeOld();
+    static void SaveNetworkNamePlay();
+    static void SaveNetworkNameRoom();
+    static void SaveBonusWinFirst();
+    static void SaveIndexTypeTerrain();
+    static void SaveIndexRunTerrain();
+    static void SavePointRunTerrain();
+    static void SavePointHeroTerrain();
+    static void SaveCodeRunTerrain();
+    // Saves the live TerrainController's GetPointRunTerrain() as the track position (all five keys);
+    // nothing when there is no controller or the position is negative. Lives in track/.
+    static void UpdateIndexRunTerrain();
+    // The eight settings: language, music, sound, reduced effect, sky effect, sensitivity,
+    // country, curved world.
+    static void SaveSettingValue();
+
+    // A stock item gained in play (key, hoverboard, score booster, head start): adds `amount`
+    // within its ceiling and saves that count at once, so closing the game cannot lose it.
+    // False (nothing changes) for any other kind.
+    static bool AddStockItem(TypeItems item, int amount = 1);
+    // Coins credited outside the end of a run (rewards): added and saved at once.
+    static void AddCoin(int amount);
+
+private:
+    Modules() = default;
+#define MODULES_PRIVATE_FIELD(type, name, init) static inline type name = init;
+#include "core/modules_fields.inc"
+};
+
+}  // namespace rl

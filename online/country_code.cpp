@@ -1,0 +1,58 @@
+#include "online/country_code.h"
+
+namespace rl {
+
+using L = SystemLanguage;
+
+const std::array<std::pair<SystemLanguage, std::string_view>, 42> CountryCode::COUTRY_CODES{{
+    {L::Afrikaans, "ZA"},
+    {L::Arabic, "SA"},
+    {L::Basque, "US"},
+    {L::Belarusian, "BY"},
+    {L::Bulgarian, "BJ"},
+    {L::Catalan, "ES"},
+    {L::Chinese, "CN"},
+    {L::Czech, "HK"},
+    {L::Danish, "DK"},
+    {L::Dutch, "BE"},
+    {L::English, "US"},
+    {L::Estonian, "EE"},
+    {L::Faroese, "FU"},
+    {L::Finnish, "FI"},
+    {L::French, "FR"},
+    {L::German, "DE"},
+    {L::Greek, "JR"},
+    {L::Hebrew, "IL"},
+    {L::Hungarian, "HU"},
+    {L::Icelandic, "IS"},
+    {L::Indonesian, "ID"},
+    {L::Italian, "IT"},
+    {L::Japanese, "JP"},
+    {L::Korean, "KR"},
+    {L::Latvian, "LV"},
+    {L::Lithuanian, "LT"},
+    {L::Norwegian, "NO"},
+    {L::Polish, "PL"},
+    {L::Portuguese, "PT"},
+    {L::Romanian, "RO"},
+    {L::Russian, "RU"},
+    {L::SerboCroatian, "SP"},
+    {L::Slovak, "SK"},
+    {L::Slovenian, "SI"},
+    {L::Spanish, "ES"},
+    {L::Swedish, "SE"},
+    {L::Thai, "TH"},
+    {L::Turkish, "TR"},
+    {L::Ukrainian, "UA"},
+    {L::Vietnamese, "VN"},
+    {L::ChineseSimplified, "CN"},
+    {L::ChineseTraditional, "CN"},
+}};
+
+std::string_view CountryCode::ToCountryCode(SystemLanguage language) {
+    for (const auto& [lang, code] : COUTRY_CODES)
+        if (lang == language) return code;
+    return "Null";
+}
+
+}  // namespace rl

@@ -1,0 +1,27 @@
+#include "platform/ui/gradient.h"
+
+#include <limits>
+
+namespace rl {
+
+void Gradient::ModifyMesh(UiMesh& mesh) {
+    if (mesh.vertices.empty()) return;
+    const int axis = direction == Direction::Vertical ? 1 : 0;
+    float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+    for (const UiVertex& v : mesh.vertices) {
+        lo = std::min(lo, v.position[axis]);
+        hi = std::max(hi, v.position[axis]);
+    }
+    const float span = hi - lo > 1e-6f ? hi - lo : 1.0f;
+    for (UiVertex& v : mesh.vertices) {
+        float t = (v.position[axis] - lo) / span;  // 0 at the bottom / left
+        if (axis == 1) t = 1.0f - t;               // vertical ramps start at the top
+        const glm::vec4 g = glm::mix(color1, color2, t);
+        if (blend == Blend::Override)
+            v.color = glm::vec4(glm::vec3(g), v.color.a * g.a);
+        else
+            v.color *= g;
+    }
+}
+
+}  // namespace rl
