@@ -1,5 +1,6 @@
 #include "app/headless_runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -16,8 +17,11 @@ namespace {
 
 constexpr double kCanvasW = 480.0, kCanvasH = 800.0;
 
+// The canvas keeps its 480 x 800 reference inside the screen and grows along the longer side
+// (a 540 x 960 screen shows 480 x 853), so one scale serves both axes.
 glm::vec2 CanvasToScreen(double x, double y) {
-    return {static_cast<float>(x / kCanvasW * Screen::width()), static_cast<float>(y / kCanvasH * Screen::height())};
+    const double scale = std::min(Screen::width() / kCanvasW, Screen::height() / kCanvasH);
+    return {static_cast<float>(x * scale), static_cast<float>(y * scale)};
 }
 
 bool IsSetup(ScriptCommand::Verb v) {

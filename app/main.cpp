@@ -168,8 +168,8 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
+    bool taken = false;  // outlives the frame hook that sets it
     if (!opt.screenshot.empty()) {
-        bool taken = false;
         engine.afterFrame = [&] {
             // The first frame starts at time 0 and each one adds the fixed step.
             const double now = World::Get().time.unscaledTime;
