@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/embedded_server.h"
 #include "app/game.h"
 #include "app/headless_runner.h"
 #include "app/script.h"
@@ -31,6 +32,8 @@ const char* kUsage =
     "  --screenshot FILE       write the frame at --at SECONDS of game time as PNG, then quit\n"
     "                          (needs OpenGL; with no display use SDL_VIDEODRIVER=offscreen)\n"
     "  --at SECONDS            when --screenshot takes its picture (default 0: the first frame)\n"
+    "  --server URL            use the score server at URL instead of the embedded one\n"
+    "  --no-server             run without a score server (online screens stay offline)\n"
     "  --verbose               more log lines on stderr\n"
     "  --help                  this text\n";
 
@@ -45,6 +48,8 @@ struct Options {
     std::string screenshot;
     double at = 0.0;
     bool atGiven = false;
+    std::string server;
+    bool noServer = false;
 };
 
 bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
@@ -61,7 +66,14 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
         std::string v;
         if (a[i] == "--headless") o.headless = true;
         else if (a[i] == "--verbose") o.verbose = true;
-        else if (a[i] == "--script") {
+        else if (a[i] == "--no-server") o.noServer = true;
+        else if (a[i] == "--server") {
+            if (!value(o.server)) return false;
+            if (o.server.rfind("http://", 0) != 0 && o.server.rfind("https://", 0) != 0) {
+                error = "--server takes an http:// or https:// address";
+                return false;
+            }
+        } else if (a[i] == "--script") {
             if (!value(o.script)) return false;
         } else if (a[i] == "--data-dir") {
             if (!value(o.dataDir)) return false;
@@ -134,6 +146,7 @@ int main(int argc, char** argv) {
     if (!opt.dataDir.empty()) Application::SetPersistentDataPath(opt.dataDir);
     Log::SetLevel(opt.verbose ? Log::Level::Debug : (opt.headless ? Log::Level::Warning : Log::Level::Info));
 
+    if (opt.noServer || !opt.server.empty()) EmbeddedServer::Configure(opt.server, opt.noServer);
     Game::InstallServices();
 
     EngineConfig config;
@@ -151,7 +164,14 @@ int main(int argc, char** argv) {
         }
         if (!engine.Start()) return 2;
         HeadlessRunner runner(std::move(*script), std::cout, std::cerr);
-        return runner.Run(engine, opt.seed, [] { return Game::Boot(); });
+        const int status = runner.Run(engine, opt.seed, [] { return Game::Boot(); });
+        if (status == HeadlessRunner::kScriptError) {
+            // Stop on the spot: no shutdown step may write to the data folder after a script error.
+            std::cout.flush();
+            std::cerr.flush();
+            std::_Exit(status);
+        }
+        return status;
     }
 
     if (!engine.Start()) {

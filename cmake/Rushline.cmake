@@ -40,7 +40,9 @@ function(rushline_check_includes folder)
       if(ok EQUAL -1)
         message(FATAL_ERROR "${f}: '${folder}' may not include from '${top}': ${line}")
       endif()
-      if(NOT folder STREQUAL "server" AND top STREQUAL "server" AND NOT line MATCHES "server/protocol\\.h")
+      # app/ embeds the server, so it may include any of its headers.
+      if(NOT folder STREQUAL "server" AND NOT folder STREQUAL "app" AND top STREQUAL "server"
+         AND NOT line MATCHES "server/protocol\\.h")
         message(FATAL_ERROR "${f}: only server/protocol.h may be included from the server: ${line}")
       endif()
     endforeach()

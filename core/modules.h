@@ -121,6 +121,30 @@ public:
     // Coins credited outside the end of a run (rewards): added and saved at once.
     static void AddCoin(int amount);
 
+    // ---- Run lifecycle (core/modules_lifecycle.cpp) ----
+    // The run state back to its start values before a run (menu, speed 0.78, no power-ups, the
+    // mission and challenge counters from their records, the HUD's run panels hidden).
+    static void ResetGame();
+    // Pays 2^timeSaveMe keys and revives the runner on a cleared stretch; false (nothing changes)
+    // when the keys do not suffice.
+    static bool HandleReborn();
+    // The state part of a revival: back to play, power-ups off, the pursuer far, timeSaveMe + 1.
+    static void RebornGame();
+    // Ends the run: adverts, the track position, the coins banked, then the next page (new best,
+    // mystery boxes or leaderboards; the menu while that page does not exist yet).
+    static void HandleGameOver();
+    // The one-time first-crash bonus: 5000 coins and hoverboard codeSkisReward, its dialog opened.
+    static void ShowBonusFirst();
+    // Allows or forbids the head start and shows the lock on its run-start button.
+    static void SetAllowHoverbike(bool valueSet);
+    // Counts a finished run and shows a full-screen advert every timeShowInterstitial runs.
+    static void CheckShowAds();
+    static void showInterstitial();
+    static void hideBanner();
+    // Leaves a paused run for the menu (the pause dialog's home button): the clock runs again, the
+    // track position, best score and coins are saved, and the main page is reset. No result page.
+    static void HandleExitRun();
+
 private:
     Modules() = default;
 #define MODULES_PRIVATE_FIELD(type, name, init) static inline type name = init;

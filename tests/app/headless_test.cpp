@@ -52,13 +52,13 @@ protected:
 
 TEST_F(HeadlessRun, SameScriptAndSeedGiveByteIdenticalOutput) {
     const std::string script =
-        "seed 9\nframetime 0.02\nwait 0.5s\nprint @LoadingScene.active\nswipe left\nwait 10f\n"
-        "print @LoadingScene/MainCamera.position\n";
+        "seed 9\nframetime 0.02\nwait 0.5s\nprint @Loader.active\nswipe left\nwait 10f\n"
+        "print @MainCamera.position\n";
     const RunResult a = Run(script), b = Run(script);
     ASSERT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
     // frame 25 at 0.02 s a frame is half a second of game time
-    EXPECT_NE(a.out.find("{\"frame\":25,\"t\":0.5,\"@LoadingScene.active\":true}"), std::string::npos) << a.out;
+    EXPECT_NE(a.out.find("{\"frame\":25,\"t\":0.5,\"@Loader.active\":true}"), std::string::npos) << a.out;
 }
 
 TEST_F(HeadlessRun, ExitStatusTellsPassFailAndScriptError) {
@@ -68,10 +68,10 @@ TEST_F(HeadlessRun, ExitStatusTellsPassFailAndScriptError) {
         const char* errHas;
     };
     const Case cases[] = {
-        {"wait 2f\nexpect @LoadingScene.active == true\n", 0, ""},
-        {"wait 2f\nexpect @LoadingScene.active == false\n", 1, "line 2: expect failed"},
+        {"wait 2f\nexpect @Loader.active == true\n", 0, ""},
+        {"wait 2f\nexpect @Loader.active == false\n", 1, "line 2: expect failed"},
         {"until @Nowhere.exists == true 5f\n", 1, "line 1: until timed out"},
-        {"wait 1f\nclick LoadingScene/MainCamera\n", 1, "line 2: click"},
+        {"wait 1f\nclick MainCamera\n", 1, "line 2: click"},
         {"wait 1f\njump\n", 2, "line 2: unknown verb 'jump'"},
         {"wait 1.5x\n", 2, "line 1: wait takes"},
         {"seed -3\n", 2, "line 1: seed"},
@@ -86,11 +86,13 @@ TEST_F(HeadlessRun, ExitStatusTellsPassFailAndScriptError) {
 }
 
 TEST_F(HeadlessRun, ScriptErrorLeavesDataFolderUntouched) {
-    const RunResult r = Run("wait 1f\nprint nothing.here\n");
-    EXPECT_EQ(r.status, 2);
+    // A script that does not parse never starts the game, so nothing at all is written.
     const RunResult bad = Run("wait 10f\nnot a verb\n");
     EXPECT_EQ(bad.status, 2);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "data"));
+    // A name nobody knows is found once the game runs; the run stops there with status 2.
+    const RunResult late = Run("wait 1f\nprint nothing.here\n");
+    EXPECT_EQ(late.status, 2);
 }
 
 TEST(ScriptParse, ReadsEveryVerbAndKeepsSaveValuesWithSpaces) {

@@ -86,7 +86,8 @@ TEST(GameServicesBinary, ScriptedSetUpReachesTheSavedDataFolder) {
     for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) out.append(buf.data(), n);
     const int status = ::pclose(p);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-    EXPECT_NE(out.find(R"("saved.SaveCoin":"4321","saved.SaveTotalUseGame":12,"device.language":"vi",)"
+    // The start-up counts this launch on top of the twelve set up.
+    EXPECT_NE(out.find(R"("saved.SaveCoin":"4321","saved.SaveTotalUseGame":13,"device.language":"vi",)"
                        R"("device.now":"2020-01-02 03:04:06","statusGame":"menu")"),
               std::string::npos)
         << out;

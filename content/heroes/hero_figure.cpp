@@ -1,0 +1,140 @@
+#include "content/heroes/hero_figure.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/heroes/hero_bones.h"
+#include "content/heroes/hero_tuning.h"
+#include "platform/core/game_object.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace rl::content::heroes {
+
+namespace {
+
+const MaterialPtr& Paint() {
+    static const MaterialPtr paint = Material::Create("HeroPaint", Material::Shader::Lit, kWhite);
+    return paint;
+}
+
+// The parts, each in its bone's own frame, built once and shared by every copy.
+struct Parts {
+    MeshPtr pelvis, torso, chest, neck, head, upperArm, forearm, hand, thigh, shin, foot;
+};
+
+const Parts& Meshes() {
+    static const Parts parts = [] {
+        Parts p;
+        MeshBuilder b;
+        // Jeans with a belt.
+        b.AddRoundedBox({0, 0.02f, 0}, {0.66f, 0.30f, 0.40f}, 0.08f, 1, kJeans);
+        b.AddBox({0, 0.15f, 0}, {0.68f, 0.07f, 0.42f}, kHoodieDark);
+        p.pelvis = b.Build("HeroPelvis");
+        b.Clear();
+        // The hoodie's lower half with its front pocket.
+        b.AddRoundedBox({0, 0.10f, 0}, {0.70f, 0.34f, 0.42f}, 0.10f, 1, kHoodie);
+        b.AddBox({0, 0.06f, 0.21f}, {0.42f, 0.16f, 0.04f}, kHoodieDark);
+        p.torso = b.Build("HeroTorso");
+        b.Clear();
+        // Chest and shoulders, the hood bunched at the back and the backpack with its straps.
+        b.AddRoundedBox({0, 0.15f, 0}, {0.80f, 0.40f, 0.46f}, 0.12f, 1, kHoodie);
+        b.AddRoundedBox({0, 0.33f, -0.17f}, {0.50f, 0.16f, 0.16f}, 0.06f, 1, kHoodieDark);
+        b.AddRoundedBox({0, 0.08f, -0.34f}, {0.58f, 0.54f, 0.24f}, 0.09f, 1, kBackpack);
+        b.AddRoundedBox({0, -0.02f, -0.47f}, {0.40f, 0.22f, 0.08f}, 0.04f, 1, kBackpackStrap);
+        b.AddBox({0, 0.26f, -0.47f}, {0.46f, 0.05f, 0.03f}, kCapPeak);
+        b.AddBox({-0.22f, 0.16f, 0.22f}, {0.08f, 0.36f, 0.04f}, kBackpackStrap);
+        b.AddBox({0.22f, 0.16f, 0.22f}, {0.08f, 0.36f, 0.04f}, kBackpackStrap);
+        p.chest = b.Build("HeroChest");
+        b.Clear();
+        b.AddCylinder({0, 0.04f, 0}, 0.13f, 0.14f, 8, kSkin);
+        p.neck = b.Build("HeroNeck");
+        b.Clear();
+        // The big head: face, ears, hair, a cap worn backwards (its peak reads from behind).
+        b.AddRoundedBox({0, 0.34f, 0.02f}, {0.80f, 0.72f, 0.74f}, 0.18f, 2, kSkin);
+        b.AddSphere({-0.41f, 0.32f, 0.0f}, 0.09f, 8, kSkin);
+        b.AddSphere({0.41f, 0.32f, 0.0f}, 0.09f, 8, kSkin);
+        b.AddRoundedBox({0, 0.50f, -0.05f}, {0.83f, 0.36f, 0.70f}, 0.14f, 1, kHair);
+        b.AddRoundedBox({0, 0.64f, 0.0f}, {0.85f, 0.22f, 0.80f}, 0.10f, 1, kCap);
+        b.AddBox({0, 0.58f, -0.50f}, {0.60f, 0.06f, 0.32f}, kCapPeak);
+        b.AddBox({0, 0.70f, 0.30f}, {0.22f, 0.10f, 0.14f}, kCapPeak);
+        b.AddBox({-0.17f, 0.36f, 0.39f}, {0.11f, 0.17f, 0.04f}, kEye);
+        b.AddBox({0.17f, 0.36f, 0.39f}, {0.11f, 0.17f, 0.04f}, kEye);
+        b.AddBox({-0.15f, 0.40f, 0.41f}, {0.04f, 0.05f, 0.02f}, kWhite);
+        b.AddBox({0.19f, 0.40f, 0.41f}, {0.04f, 0.05f, 0.02f}, kWhite);
+        b.AddBox({0, 0.26f, 0.41f}, {0.10f, 0.08f, 0.06f}, kSkin);
+        b.AddBox({0, 0.15f, 0.39f}, {0.20f, 0.05f, 0.04f}, kHoodieDark);
+        p.head = b.Build("HeroHead");
+        b.Clear();
+        b.AddRoundedBox({0, -0.15f, 0}, {0.23f, 0.34f, 0.25f}, 0.07f, 1, kHoodie);
+        p.upperArm = b.Build("HeroUpperArm");
+        b.Clear();
+        b.AddRoundedBox({0, -0.12f, 0}, {0.21f, 0.28f, 0.23f}, 0.07f, 1, kHoodie);
+        b.AddBox({0, -0.25f, 0}, {0.22f, 0.06f, 0.24f}, kHoodieDark);
+        p.forearm = b.Build("HeroForearm");
+        b.Clear();
+        b.AddSphere({0, -0.08f, 0.01f}, 0.125f, 8, kSkin);
+        p.hand = b.Build("HeroHand");
+        b.Clear();
+        b.AddRoundedBox({0, -0.18f, 0}, {0.29f, 0.42f, 0.31f}, 0.08f, 1, kJeans);
+        p.thigh = b.Build("HeroThigh");
+        b.Clear();
+        b.AddRoundedBox({0, -0.16f, 0}, {0.26f, 0.36f, 0.28f}, 0.07f, 1, kJeans);
+        b.AddBox({0, -0.33f, 0}, {0.28f, 0.06f, 0.30f}, kJeans * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+        p.shin = b.Build("HeroShin");
+        b.Clear();
+        // Chunky sneakers with bright soles.
+        b.AddRoundedBox({0, -0.07f, 0.07f}, {0.31f, 0.18f, 0.50f}, 0.07f, 1, kShoe);
+        b.AddBox({0, -0.145f, 0.07f}, {0.33f, 0.05f, 0.52f}, kSole);
+        b.AddBox({0, -0.02f, 0.22f}, {0.20f, 0.04f, 0.14f}, kCap);
+        p.foot = b.Build("HeroFoot");
+        return p;
+    }();
+    return parts;
+}
+
+GameObject* Bone(const char* name, GameObject* parent, const glm::vec3& at, const MeshPtr& mesh = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().localPosition = at;
+    if (mesh) {
+        go->AddComponent<MeshFilter>(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(Paint());
+    }
+    return go;
+}
+
+void Arm(GameObject* chest, bool left, const Parts& m) {
+    const float side = left ? -1.0f : 1.0f;
+    GameObject* upper = Bone(left ? kBoneUpperArmL : kBoneUpperArmR, chest, {side * 0.50f, 0.30f, 0.0f}, m.upperArm);
+    GameObject* fore = Bone(left ? kBoneForearmL : kBoneForearmR, upper, {0, -0.30f, 0}, m.forearm);
+    Bone(left ? kBoneHandL : kBoneHandR, fore, {0, -0.27f, 0}, m.hand);
+}
+
+void Leg(GameObject* hips, bool left, const Parts& m) {
+    const float side = left ? -1.0f : 1.0f;
+    GameObject* thigh = Bone(left ? kBoneThighL : kBoneThighR, hips, {side * 0.19f, -0.02f, 0.0f}, m.thigh);
+    GameObject* shin = Bone(left ? kBoneShinL : kBoneShinR, thigh, {0, -0.38f, 0}, m.shin);
+    Bone(left ? kBoneFootL : kBoneFootR, shin, {0, -0.36f, 0}, m.foot);
+}
+
+}  // namespace
+
+GameObject* BuildHeroFigure(GameObject* parent) {
+    const Parts& m = Meshes();
+    GameObject* model = Bone(kBoneModel, parent, glm::vec3(0.0f));
+    GameObject* hips = Bone(kBoneHips, model, {0, 0.92f, 0}, m.pelvis);
+    GameObject* spine = Bone(kBoneSpine, hips, {0, 0.12f, 0}, m.torso);
+    GameObject* chest = Bone(kBoneChest, spine, {0, 0.22f, 0}, m.chest);
+    GameObject* neck = Bone(kBoneNeck, chest, {0, 0.36f, 0}, m.neck);
+    Bone(kBoneHead, neck, {0, 0.06f, 0}, m.head);
+    Arm(chest, true, m);
+    Arm(chest, false, m);
+    Bone(kBonePointBack, chest, {0, 0.10f, -0.48f});
+    Leg(hips, true, m);
+    Leg(hips, false, m);
+    Bone(kBonePointSkis, model, glm::vec3(0.0f));
+    return model;
+}
+
+}  // namespace rl::content::heroes

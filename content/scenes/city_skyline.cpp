@@ -1,0 +1,54 @@
+#include "content/scenes/city_skyline.h"
+
+#include <cstdint>
+
+#include "content/scenes/scene_tuning.h"
+#include "platform/core/game_object.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace rl::content::scenes {
+namespace {
+
+// Far rows lighter (haze), near rows deeper.
+constexpr glm::vec4 kTower[3][2] = {{{0.96f, 0.80f, 0.76f, 1.0f}, {0.94f, 0.78f, 0.78f, 1.0f}},
+                                    {{0.88f, 0.72f, 0.78f, 1.0f}, {0.84f, 0.70f, 0.80f, 1.0f}},
+                                    {{0.76f, 0.62f, 0.76f, 1.0f}, {0.72f, 0.60f, 0.78f, 1.0f}}};
+constexpr glm::vec4 kWindowLit{1.0f, 0.88f, 0.55f, 1.0f};
+constexpr float kBaseY = -20.0f;  // the feet sit below the horizon of the bent track
+
+}  // namespace
+
+GameObject* BuildCitySkyline(GameObject* parent) {
+    GameObject* city = GameObject::Create("FakeCity", parent);
+    uint32_t seed = 977u;
+    auto rnd = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    MeshBuilder b;
+    for (int row = 0; row < 3; ++row) {
+        const float z = kSkylineNear + kSkylineDepth * (1.0f - static_cast<float>(row) / 2.0f);
+        const float minH = 12.0f + 5.0f * static_cast<float>(row);
+        for (float x = -kSkylineHalfWidth; x < kSkylineHalfWidth;) {
+            const float w = 7.0f + 9.0f * rnd();
+            const float h = minH + 22.0f * rnd() * rnd() + 4.0f;
+            const glm::vec4& color = kTower[row][rnd() < 0.5f ? 0 : 1];
+            b.AddBox({x + w * 0.5f, kBaseY + h * 0.5f, z}, {w, h, 6.0f}, color);
+            if (rnd() < 0.3f) b.AddBox({x + w * 0.5f, kBaseY + h + 1.5f, z}, {w * 0.4f, 3.0f, 4.0f}, color);
+            if (row == 2)
+                for (float wy = kBaseY + 4.0f; wy < kBaseY + h - 2.0f; wy += 3.2f)
+                    for (float wx = x + 1.5f; wx < x + w - 1.5f; wx += 2.4f)
+                        if (rnd() < 0.22f) b.AddBox({wx, wy, z - 3.05f}, {1.0f, 1.4f, 0.1f}, kWindowLit);
+            x += w + 1.0f + 4.0f * rnd();
+        }
+    }
+    auto material = Material::Create("FakeCity", Material::Shader::Unlit);
+    material->fog = false;
+    material->curved = false;
+    MeshRenderer::CreateObject("Skyline", city, b.Build("FakeCity"), material);
+    return city;
+}
+
+}  // namespace rl::content::scenes

@@ -1,0 +1,83 @@
+#include "content/scenes/main_game_scene.h"
+
+#include "content/scenes/camera_animator.h"
+#include "content/scenes/city_skyline.h"
+#include "content/scenes/kept_objects.h"
+#include "content/scenes/scene_tuning.h"
+#include "content/ui/main_canvas.h"
+#include "content/ui/main_page_props.h"
+#include "core/check_active_main.h"
+#include "core/modules.h"
+#include "frontend/page_main_game.h"
+#include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/layers.h"
+#include "platform/render/camera.h"
+#include "platform/render/curved_world.h"
+#include "platform/render/render_settings.h"
+#include "runner/camera_controller.h"
+#include "track/terrain_controller.h"
+
+namespace rl::content::scenes {
+namespace {
+
+void SetUpLook() {
+    RenderSettings::Reset();
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = kFogColor;
+    RenderSettings::fogStartDistance = kFogStart;
+    RenderSettings::fogEndDistance = kFogEnd;
+    RenderSettings::sunDirection = kSunDirection;
+    RenderSettings::sunColor = kSunColor;
+    RenderSettings::ambientLight = kAmbient;
+    RenderSettings::skybox = RenderSettings::CreateDefaultSky();
+
+    CurvedWorld::Reset();
+    CurvedWorld::enabled = Modules::curvedWorld != 0;
+    CurvedWorld::xBias = CurvedWorld::yBias = kBendBias;
+    CurvedWorld::xBend = kXBend;
+    CurvedWorld::yBend = kYBend;
+}
+
+}  // namespace
+
+void BuildMainGameScene() {
+    SetUpLook();
+    EnsureKeptObjects();
+
+    // The page's 3D container first, so the pool shows with it.
+    GameObject* containMainGame = GameObject::Create("ContainMainGame");
+    containMainGame->AddComponent<CheckActiveMain>();
+
+    GameObject* environment = GameObject::Create("Environment");
+    GameObject* fakeCity = BuildCitySkyline(environment);
+
+    GameObject* rig = GameObject::Create("ParentCam");
+    GameObject* camObj = GameObject::Create("MainCamera", rig);
+    camObj->tag = "MainCamera";
+    camObj->transform().localPosition = kMenuPoint;
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->fieldOfView = kCameraFov;
+    cam->farClipPlane = kCameraFar;
+    cam->backgroundColor = kFogColor;
+    cam->cullingMask = ~(1u << Layers::NameToLayer("UI"));
+
+    auto* animator = camObj->AddComponent<Animator>();
+    animator->SetController(BuildCameraAnimator());
+
+    auto* track = camObj->AddComponent<TerrainController>();
+    ConfigureTrack(*track);
+
+    auto* follow = camObj->AddComponent<CameraController>();
+    follow->originPoint = kRunPoint;
+    follow->originAngle = kRunAngle;
+
+    auto* page = camObj->AddComponent<PageMainGame>();
+    page->containMainGame = containMainGame;
+    page->parentCam = rig;
+    page->panelFakeCity = fakeCity;
+    ui::BuildMainCanvas(page);
+    ui::BuildMainPageProps(page);
+}
+
+}  // namespace rl::content::scenes

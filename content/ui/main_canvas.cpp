@@ -1,0 +1,491 @@
+// The main scene's canvas: the menu and the in-run HUD on the 480 x 800 reference canvas.
+#include "content/ui/main_canvas.h"
+
+#include <cmath>
+#include <string>
+
+#include "content/ui/icon_painter.h"
+#include "content/ui/ui_look.h"
+#include "core/modules.h"
+#include "frontend/check_active_canvas.h"
+#include "frontend/main_page_texts.h"
+#include "frontend/page_main_game.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/dialog_animator.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/gradient.h"
+#include "platform/ui/image.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/play_area_input.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/shadow.h"
+#include "platform/ui/sprite_factory.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+#include "track/terrain_controller.h"
+
+namespace rl::content::ui {
+namespace {
+
+using look::kWhite;
+
+RectTransform* Rt(Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
+
+std::string Tr(const char* key) { return std::string(MainPageTexts::Get(key)); }
+
+// A label with the HUD's dark rim, so it reads over any background.
+Text* Label(GameObject* parent, const char* name, std::string text, float size, glm::vec4 color, glm::vec2 box,
+            TextAlignH align = TextAlignH::Center) {
+    Text* t = UiBuilder::AddLabel(name, parent, std::move(text), size, box, color);
+    t->alignH = align;
+    auto* o = t->gameObject()->AddComponent<Outline>();
+    o->effectColor = look::kRim;
+    o->effectDistance = {1.6f, 1.6f};
+    auto* s = t->gameObject()->AddComponent<Shadow>();
+    s->effectColor = {0.0f, 0.0f, 0.05f, 0.45f};
+    s->effectDistance = {0.0f, -3.0f};
+    return t;
+}
+
+Image* Disc(GameObject* parent, const char* name, float diameter, glm::vec4 color) {
+    return UiBuilder::AddImage(name, parent, {diameter, diameter}, color, SpriteFactory::Circle(128));
+}
+
+Image* Icon(GameObject* parent, const char* name, const std::string& icon, float size, glm::vec4 color = kWhite) {
+    Image* img = UiBuilder::AddImage(name, parent, {size, size}, color, IconSprite(icon));
+    img->preserveAspect = true;
+    return img;
+}
+
+// A big round button: a coloured disc with a white rim, a soft highlight, a white pictogram and an
+// optional caption underneath.
+Button* RoundButton(GameObject* parent, const char* name, const std::string& icon, glm::vec4 color, float diameter,
+                    Text** caption = nullptr, const std::string& captionText = {}) {
+    Image* disc = Disc(parent, name, diameter, color);
+    auto* drop = disc->gameObject()->AddComponent<Shadow>();
+    drop->effectColor = {0.02f, 0.03f, 0.12f, 0.45f};
+    drop->effectDistance = {0.0f, -4.0f};
+    GameObject* g = disc->gameObject();
+    Image* gloss = Disc(g, "Gloss", diameter, {1.0f, 1.0f, 1.0f, 0.18f});
+    Rt(gloss)->Place({0.5f, 1.0f}, {0.0f, -diameter * 0.08f}, {diameter * 0.72f, diameter * 0.42f}, {0.5f, 1.0f});
+    Image* rim = UiBuilder::AddImage("Rim", g, {diameter, diameter}, {1.0f, 1.0f, 1.0f, 0.95f},
+                                     SpriteFactory::Ring(128, 10.0f));
+    Rt(rim)->Stretch();
+    Image* pict = Icon(g, "Icon", icon, diameter * 0.56f);
+    pict->gameObject()->AddComponent<Shadow>()->effectColor = {0.0f, 0.0f, 0.1f, 0.3f};
+    auto* b = g->AddComponent<Button>();
+    b->targetGraphic = disc;
+    if (caption) {
+        Text* t = Label(g, "Text", captionText, 16.0f, kWhite, {120.0f, 24.0f});
+        Rt(t)->Place({0.5f, 0.0f}, {0.0f, -4.0f}, {120.0f, 24.0f}, {0.5f, 1.0f});
+        *caption = t;
+    }
+    return b;
+}
+
+// A looping tween: a gentle beat on the object's scale.
+AnimatorControllerPtr PulseController(float period, float amount) {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorState& s = c->AddState("Pulse");
+    s.length = period;
+    s.loop = true;
+    s.tween = [amount](GameObject* self, float t) {
+        const float k = 1.0f + amount * std::sin(t * 6.2831853f);
+        self->transform().localScale = glm::vec3(k, k, 1.0f);
+    };
+    return c;
+}
+
+// Rises by `rise` units and fades out over `length` seconds (floating labels).
+AnimatorControllerPtr RiseController(float length, float rise) {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorState& s = c->AddState("Rise");
+    s.length = length;
+    s.tween = [rise](GameObject* self, float t) {
+        for (size_t i = 0; i < self->childCount(); ++i) {
+            GameObject* child = self->child(i);
+            if (RectTransform* rt = child->GetComponent<RectTransform>()) rt->anchoredPosition.y = rise * t;
+        }
+        const float k = t < 0.15f ? 0.6f + 0.4f * (t / 0.15f) * 1.15f : 1.0f + 0.06f * (1.0f - t);
+        self->transform().localScale = glm::vec3(k, k, 1.0f);
+    };
+    return c;
+}
+
+void AddTween(GameObject* g, AnimatorControllerPtr controller) {
+    auto* a = g->AddComponent<Animator>();
+    a->SetController(std::move(controller));
+}
+
+// Decorations never take presses: only buttons do, so a swipe that starts on a HUD panel still
+// reaches the play area.
+void OnlyButtonsTakePresses(GameObject* g) {
+    const bool isButton = g->GetComponent<Button>() != nullptr;
+    for (size_t i = 0; i < g->componentCount(); ++i)
+        if (auto* graphic = dynamic_cast<Graphic*>(g->component(i))) graphic->raycastTarget = isButton;
+    for (size_t i = 0; i < g->childCount(); ++i) OnlyButtonsTakePresses(g->child(i));
+}
+
+// ------------------------------------------------------------------ menu
+
+struct MenuParts {
+    GameObject* layer = nullptr;
+};
+
+// A counter pill in a top corner: the item's icon, the count and a free-reward "+" button on the
+// inner side. `right` mirrors it into the top-right corner.
+GameObject* Counter(GameObject* menu, const char* name, const char* buttonName, const char* icon, glm::vec4 iconBack,
+                    bool right, Handle<Text>& label, Button*& plus) {
+    const float side = right ? 1.0f : 0.0f, dir = right ? -1.0f : 1.0f;
+    Image* pill = UiBuilder::AddPanel(name, menu, {164.0f, 50.0f}, look::kHudBack, 25.0f);
+    Rt(pill)->Place({side, 1.0f}, {12.0f * dir, -14.0f}, {164.0f, 50.0f}, {side, 1.0f});
+    GameObject* g = pill->gameObject();
+    Image* back = Disc(g, "IconBack", 50.0f, iconBack);
+    Rt(back)->Place({side, 0.5f}, {0.0f, 0.0f}, {50.0f, 50.0f}, {side, 0.5f});
+    Image* ring = UiBuilder::AddImage("Rim", back->gameObject(), {50.0f, 50.0f}, kWhite, SpriteFactory::Ring(128, 10.0f));
+    Rt(ring)->Stretch();
+    Icon(back->gameObject(), "Icon", icon, 32.0f);
+    Text* t = Label(g, "Text", "0", 28.0f, kWhite, {64.0f, 44.0f});
+    Rt(t)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {64.0f, 44.0f}, {0.5f, 0.5f});
+    label = t;
+    plus = RoundButton(g, buttonName, "plus", look::kGreen, 38.0f);
+    Rt(plus)->Place({1.0f - side, 0.5f}, {-6.0f * dir, 0.0f}, {38.0f, 38.0f}, {1.0f - side, 0.5f});
+    return g;
+}
+
+void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
+    // Shade behind the title and behind the button rows.
+    Image* topShade = UiBuilder::AddImage("ShadeTop", layer, {10.0f, 10.0f}, kWhite,
+                                          SpriteFactory::VerticalRamp({0.03f, 0.05f, 0.2f, 0.55f}, {0.03f, 0.05f, 0.2f, 0.0f}));
+    topShade->rectTransform()->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    topShade->rectTransform()->pivot = {0.5f, 1.0f};
+    topShade->rectTransform()->sizeDelta = {0.0f, 250.0f};
+    topShade->rectTransform()->anchoredPosition = {0.0f, 0.0f};
+    Image* bottomShade = UiBuilder::AddImage("ShadeBottom", layer, {10.0f, 10.0f}, kWhite,
+                                             SpriteFactory::VerticalRamp({0.03f, 0.05f, 0.2f, 0.0f}, {0.03f, 0.05f, 0.2f, 0.7f}));
+    bottomShade->rectTransform()->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    bottomShade->rectTransform()->pivot = {0.5f, 0.0f};
+    bottomShade->rectTransform()->sizeDelta = {0.0f, 300.0f};
+    bottomShade->rectTransform()->anchoredPosition = {0.0f, 0.0f};
+
+    // The title.
+    RectTransform* titleBox = UiBuilder::AddElement("Title", layer, {460.0f, 120.0f});
+    titleBox->Place({0.5f, 1.0f}, {0.0f, -150.0f}, {460.0f, 120.0f}, {0.5f, 0.5f});
+    titleBox->transform().SetLocalEulerAngles({0.0f, 0.0f, 4.0f});
+    Text* titleBack = UiBuilder::AddLabel("TitleDepth", titleBox->gameObject(), "Rushline", 86.0f, {460.0f, 120.0f},
+                                          look::kTitleDepth);
+    Rt(titleBack)->anchoredPosition = {0.0f, -6.0f};
+    titleBack->gameObject()->AddComponent<Outline>()->effectColor = look::kTitleDepth;
+    Text* title = UiBuilder::AddLabel("TextTitle", titleBox->gameObject(), "Rushline", 86.0f, {460.0f, 120.0f}, kWhite);
+    auto* grad = title->gameObject()->AddComponent<Gradient>();
+    grad->SetColors(look::kTitleTop, look::kTitleBottom);
+    auto* rim = title->gameObject()->AddComponent<Outline>();
+    rim->effectColor = look::kRim;
+    rim->effectDistance = {2.5f, 2.5f};
+    Image* ribbon = UiBuilder::AddPanel("Ribbon", titleBox->gameObject(), {250.0f, 30.0f}, look::kRibbon, 15.0f);
+    Rt(ribbon)->Place({0.5f, 0.0f}, {0.0f, -14.0f}, {250.0f, 30.0f}, {0.5f, 0.5f});
+    Text* tagline = UiBuilder::AddLabel("Tagline", ribbon->gameObject(), "ENDLESS RUN", 18.0f, {240.0f, 28.0f}, kWhite);
+    Rt(tagline)->Stretch();
+
+    // Hoverboards and keys, each with its free-reward button.
+    Handle<Text> skisLabel, keysLabel;
+    Button* butSkis = nullptr;
+    Button* butKeys = nullptr;
+    GameObject* skis = Counter(layer, "ParentSkis", "ButSkis", "hoverboard", look::kSkyBlue, false, skisLabel, butSkis);
+    GameObject* keys = Counter(layer, "ParentKey", "ButKeys", "key", look::kKeyBlue, true, keysLabel, butKeys);
+
+    // The two rows of round buttons.
+    struct Round {
+        const char* name;
+        const char* icon;
+        glm::vec4 color;
+        const char* key;
+        Handle<Text> PageMainGame::*pageLabel;
+        void (PageMainGame::*click)();
+    };
+    const Round rounds[8] = {
+        {"ButMissions", "missions", look::kBlue, "menuMissions", &PageMainGame::textButMission, &PageMainGame::ButtonMissionsClick},
+        {"ButChallenge", "challenge", look::kPurple, "menuChallenge", &PageMainGame::textButChallenge,
+         &PageMainGame::ButtonChallengeClick},
+        {"ButTopRun", "toprun", look::kGoldButton, "menuTopRun", &PageMainGame::textButTopRun, &PageMainGame::ButtonRankingClick},
+        {"ButHero", "hero", look::kOrange, "menuHero", &PageMainGame::textButHero, &PageMainGame::ButtonHeroClick},
+        {"ButShop", "shop", look::kGreen, "menuShop", &PageMainGame::textButShop, &PageMainGame::ButtonShopClick},
+        {"ButSetting", "settings", look::kSlate, "menuSetting", nullptr, &PageMainGame::ButtonSettingClick},
+        {"ButShare", "share", look::kNavy, "menuShare", nullptr, &PageMainGame::ButtonShareFacebook},
+        {"ButInvite", "invite", look::kPink, "menuInvite", nullptr, &PageMainGame::ButtonInviteFacebook},
+    };
+    constexpr float kDiameter = 78.0f, kStep = 112.0f;
+    for (int i = 0; i < 8; ++i) {
+        const Round& r = rounds[i];
+        Text* caption = nullptr;
+        Button* b = RoundButton(layer, r.name, r.icon, r.color, kDiameter, &caption, Tr(r.key));
+        const float x = (static_cast<float>(i % 4) - 1.5f) * kStep;
+        const float y = i < 4 ? 214.0f : 92.0f;
+        Rt(b)->Place({0.5f, 0.0f}, {x, y}, {kDiameter, kDiameter}, {0.5f, 0.5f});
+        if (page) {
+            b->onClick.AddListener(page, r.click);
+            if (r.pageLabel) page->*r.pageLabel = caption;
+        }
+    }
+
+    if (page) {
+        page->parentSkis = skis;
+        page->parentKey = keys;
+        page->textSkis = skisLabel;
+        page->textKey = keysLabel;
+        butSkis->onClick.AddListener(page, &PageMainGame::ButtonSkisMenuClick);
+        butKeys->onClick.AddListener(page, &PageMainGame::ButtonKeyMenuClick);
+    }
+    (void)canvas;
+}
+
+// The play button: the whole screen behind the menu's own buttons, with "Tap to play" beating
+// between the title and the runner.
+GameObject* BuildPlayButton(GameObject* canvas, PageMainGame* page) {
+    Image* area = UiBuilder::AddImage("ButPlay", canvas, {10.0f, 10.0f}, {0.0f, 0.0f, 0.0f, 0.0f});
+    area->rectTransform()->Stretch();
+    auto* b = area->gameObject()->AddComponent<Button>();
+    b->targetGraphic = area;
+    b->colors.pressedColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    b->pressedScale = 0.97f;  // the beating label dips a little under the finger
+    RectTransform* beat = UiBuilder::AddElement("Beat", area->gameObject(), {420.0f, 64.0f});
+    beat->Place({0.5f, 1.0f}, {0.0f, -290.0f}, {420.0f, 64.0f}, {0.5f, 0.5f});
+    AddTween(beat->gameObject(), PulseController(1.1f, 0.07f));
+    Text* tap = Label(beat->gameObject(), "TextTapToPlay", Tr("menuTapToPlay"), 42.0f, kWhite, {420.0f, 64.0f});
+    Rt(tap)->Stretch();
+    Image* hand = Icon(beat->gameObject(), "Finger", "arrow", 34.0f, look::kGold);
+    Rt(hand)->Place({0.5f, 0.5f}, {-150.0f, 0.0f}, {34.0f, 34.0f}, {0.5f, 0.5f});
+    hand->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    Image* hand2 = Icon(beat->gameObject(), "Finger2", "arrow", 34.0f, look::kGold);
+    Rt(hand2)->Place({0.5f, 0.5f}, {150.0f, 0.0f}, {34.0f, 34.0f}, {0.5f, 0.5f});
+    if (page) {
+        b->onClick.AddListener(page, [](PageMainGame* pg) { pg->ClickPlayGame(true); });
+        page->butPlay = area->gameObject();
+        page->textTapToPlay = tap;
+    }
+    return area->gameObject();
+}
+
+// ------------------------------------------------------------------ HUD
+
+GameObject* TimerBarTemplate(GameObject* parent, const char* name, float pivotX) {
+    RectTransform* slot = UiBuilder::AddElement(name, parent, {150.0f, 48.0f});
+    slot->anchorMin = slot->anchorMax = {0.0f, 0.0f};
+    slot->pivot = {pivotX, 0.0f};
+    Image* panel = UiBuilder::AddPanel("Panel", slot->gameObject(), {150.0f, 48.0f}, look::kHudBack, 16.0f);
+    Rt(panel)->Stretch();
+    Image* back = Disc(panel->gameObject(), "IconBack", 42.0f, look::kPurple);
+    Rt(back)->Place({0.0f, 0.5f}, {3.0f, 0.0f}, {42.0f, 42.0f}, {0.0f, 0.5f});
+    Image* icon = Icon(back->gameObject(), "Icon", "scoreBooster", 30.0f);
+    (void)icon;
+    Image* track = UiBuilder::AddPanel("Track", panel->gameObject(), {92.0f, 14.0f}, {0.1f, 0.12f, 0.25f, 0.9f}, 7.0f);
+    Rt(track)->Place({0.0f, 0.5f}, {50.0f, -6.0f}, {92.0f, 14.0f}, {0.0f, 0.5f});
+    Image* fill = UiBuilder::AddImage("RunTime", track->gameObject(), {10.0f, 10.0f}, look::kGold);
+    Rt(fill)->Stretch(2.0f, 2.0f, 2.0f, 2.0f);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    Text* number = Label(panel->gameObject(), "Number", "", 16.0f, kWhite, {60.0f, 20.0f}, TextAlignH::Left);
+    Rt(number)->Place({0.0f, 1.0f}, {52.0f, -2.0f}, {60.0f, 20.0f}, {0.0f, 1.0f});
+    DialogAnimatorSettings settings;
+    settings.panelPath = "Panel";
+    DialogAnimator::Make(slot->gameObject(), settings);
+    slot->gameObject()->SetActive(false);
+    return slot->gameObject();
+}
+
+GameObject* ItemButtonTemplate(GameObject* parent) {
+    Button* b = RoundButton(parent, "PanelShowBuyItems", "headStart", look::kOrange, 84.0f);
+    Rt(b)->anchorMin = Rt(b)->anchorMax = {0.5f, 0.0f};
+    Rt(b)->pivot = {0.5f, 0.0f};
+    GameObject* g = b->gameObject();
+    Image* badge = Disc(g, "Badge", 30.0f, look::kRed);
+    Rt(badge)->Place({1.0f, 1.0f}, {4.0f, 4.0f}, {30.0f, 30.0f}, {1.0f, 1.0f});
+    Text* number = UiBuilder::AddLabel("Number", badge->gameObject(), "1", 17.0f, {30.0f, 30.0f}, kWhite);
+    Rt(number)->Stretch();
+    Image* lock = Disc(g, "IconLock", 84.0f, {0.05f, 0.06f, 0.15f, 0.62f});
+    Rt(lock)->Stretch();
+    Image* padlock = Icon(lock->gameObject(), "Lock", "lock", 40.0f);
+    // Unlocked until the head start is forbidden (Modules::SetAllowHoverbike).
+    lock->SetEnabled(false);
+    padlock->gameObject()->SetActive(false);
+    DialogAnimator::Make(g);
+    g->SetActive(false);
+    return g;
+}
+
+GameObject* FloatingLabelTemplate(GameObject* parent) {
+    RectTransform* root = UiBuilder::AddElement("PanelEffectAddPoint", parent, {140.0f, 44.0f});
+    Text* t = Label(root->gameObject(), "TextXPoint", "+1", 30.0f, look::kGold, {140.0f, 44.0f});
+    (void)t;
+    AddTween(root->gameObject(), RiseController(0.45f, 46.0f));
+    root->gameObject()->SetActive(false);
+    return root->gameObject();
+}
+
+GameObject* AvatarEffectTemplate(GameObject* parent) {
+    Image* panel = UiBuilder::AddPanel("EffectAvatar", parent, {170.0f, 60.0f}, look::kHudBack, 18.0f);
+    Rt(panel)->Place({0.5f, 1.0f}, {0.0f, -90.0f}, {170.0f, 60.0f}, {0.5f, 1.0f});
+    Image* avatar = UiBuilder::AddImage("Avatar", panel->gameObject(), {48.0f, 48.0f}, kWhite, IconSprite("avatarNull"));
+    Rt(avatar)->Place({0.0f, 0.5f}, {6.0f, 0.0f}, {48.0f, 48.0f}, {0.0f, 0.5f});
+    Text* name = Label(panel->gameObject(), "TextHighScore", "", 17.0f, look::kGreenText, {110.0f, 50.0f});
+    Rt(name)->Place({1.0f, 0.5f}, {-6.0f, 0.0f}, {110.0f, 50.0f}, {1.0f, 0.5f});
+    AddTween(panel->gameObject(), RiseController(1.0f, 30.0f));
+    panel->gameObject()->SetActive(false);
+    return panel->gameObject();
+}
+
+void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanvas& out) {
+    // Pause, top-left.
+    Button* pause = RoundButton(hud, "ButtonPause", "pause", look::kBlue, 62.0f);
+    Rt(pause)->Place({0.0f, 1.0f}, {12.0f, -12.0f}, {62.0f, 62.0f}, {0.0f, 1.0f});
+
+    // Score, coins and multiplier, top-right.
+    Image* score = UiBuilder::AddPanel("PanelScore", hud, {196.0f, 52.0f}, look::kHudBack, 16.0f);
+    Rt(score)->Place({1.0f, 1.0f}, {-10.0f, -12.0f}, {196.0f, 52.0f}, {1.0f, 1.0f});
+    Text* scoreText = Label(score->gameObject(), "TextScorePlay", "0000000", 38.0f, kWhite, {10.0f, 10.0f},
+                            TextAlignH::Right);
+    Rt(scoreText)->Stretch(8.0f, 2.0f, 10.0f, 2.0f);
+    Image* coins = UiBuilder::AddPanel("PanelCoins", hud, {150.0f, 42.0f}, look::kHudBack, 14.0f);
+    Rt(coins)->Place({1.0f, 1.0f}, {-10.0f, -70.0f}, {150.0f, 42.0f}, {1.0f, 1.0f});
+    Image* coinIcon = UiBuilder::AddImage("Icon", coins->gameObject(), {34.0f, 34.0f}, kWhite, IconSprite("coin"));
+    Rt(coinIcon)->Place({0.0f, 0.5f}, {5.0f, 0.0f}, {34.0f, 34.0f}, {0.0f, 0.5f});
+    Text* coinText = Label(coins->gameObject(), "TextCoinPlay", "0", 30.0f, look::kGold, {10.0f, 10.0f}, TextAlignH::Right);
+    Rt(coinText)->Stretch(42.0f, 2.0f, 10.0f, 2.0f);
+    Text* multiplier = Label(hud, "TextXPointPlay", "x1", 32.0f, look::kOrangeText, {90.0f, 40.0f}, TextAlignH::Right);
+    Rt(multiplier)->Place({1.0f, 1.0f}, {-14.0f, -116.0f}, {90.0f, 40.0f}, {1.0f, 1.0f});
+
+    // The score to beat, top-centre (shifted left to clear the score on a 480-wide canvas).
+    Image* beat = UiBuilder::AddPanel("PanelHighScoreNow", hud, {154.0f, 64.0f}, look::kHudBack, 18.0f);
+    Rt(beat)->Place({0.5f, 1.0f}, {-52.0f, -12.0f}, {154.0f, 64.0f}, {0.5f, 1.0f});
+    Image* avatar = UiBuilder::AddImage("Avatar", beat->gameObject(), {50.0f, 50.0f}, kWhite, IconSprite("avatarNull"));
+    Rt(avatar)->Place({0.0f, 0.5f}, {7.0f, 0.0f}, {50.0f, 50.0f}, {0.0f, 0.5f});
+    Text* beatName = Label(beat->gameObject(), "TextHighScore", Tr("playHighScore"), 15.0f, kWhite, {92.0f, 24.0f});
+    Rt(beatName)->Place({1.0f, 1.0f}, {-5.0f, -5.0f}, {92.0f, 24.0f}, {1.0f, 1.0f});
+    Text* beatPoints = Label(beat->gameObject(), "TextPoints", "0", 24.0f, look::kGold, {92.0f, 28.0f});
+    Rt(beatPoints)->Place({1.0f, 0.0f}, {-5.0f, 5.0f}, {92.0f, 28.0f}, {1.0f, 0.0f});
+    beat->gameObject()->SetActive(false);
+
+    // Mission and letters panels under the score.
+    Image* missions = UiBuilder::AddPanel("PanelMissions", hud, {210.0f, 56.0f}, look::kHudBack, 16.0f);
+    Rt(missions)->Place({1.0f, 1.0f}, {-10.0f, -160.0f}, {210.0f, 56.0f}, {1.0f, 1.0f});
+    Image* mIcon = Disc(missions->gameObject(), "IconBack", 42.0f, look::kBlue);
+    Rt(mIcon)->Place({0.0f, 0.5f}, {6.0f, 0.0f}, {42.0f, 42.0f}, {0.0f, 0.5f});
+    Icon(mIcon->gameObject(), "Icon", "missions", 28.0f);
+    Text* mText = Label(missions->gameObject(), "TextMissions", "", 15.0f, kWhite, {150.0f, 26.0f}, TextAlignH::Left);
+    Rt(mText)->Place({0.0f, 1.0f}, {54.0f, -5.0f}, {150.0f, 26.0f}, {0.0f, 1.0f});
+    Image* mBar = UiBuilder::AddPanel("Bar", missions->gameObject(), {146.0f, 10.0f}, {0.1f, 0.12f, 0.25f, 0.9f}, 5.0f);
+    Rt(mBar)->Place({0.0f, 0.0f}, {54.0f, 9.0f}, {146.0f, 10.0f}, {0.0f, 0.0f});
+    Image* mFill = UiBuilder::AddImage("Fill", mBar->gameObject(), {10.0f, 10.0f}, look::kGreen);
+    Rt(mFill)->Stretch(1.0f, 1.0f, 1.0f, 1.0f);
+    mFill->type = Image::Type::Filled;
+    mFill->fillAmount = 0.0f;
+    missions->gameObject()->SetActive(false);
+    Image* letters = UiBuilder::AddPanel("PanelChallenge", hud, {210.0f, 46.0f}, look::kHudBack, 16.0f);
+    Rt(letters)->Place({1.0f, 1.0f}, {-10.0f, -222.0f}, {210.0f, 46.0f}, {1.0f, 1.0f});
+    Text* lText = Label(letters->gameObject(), "TextLetters", "", 24.0f, look::kGold, {10.0f, 10.0f});
+    Rt(lText)->Stretch(8.0f, 2.0f, 8.0f, 2.0f);
+    letters->gameObject()->SetActive(false);
+
+    // The tutorial's instructions, over the track ahead of the runner.
+    RectTransform* guide = UiBuilder::AddElement("PanelGameGuide", hud, {440.0f, 220.0f});
+    guide->Place({0.5f, 0.5f}, {0.0f, 150.0f}, {440.0f, 220.0f}, {0.5f, 0.5f});
+    Text* guideText = Label(guide->gameObject(), "TextGuide", Tr("playSwipeLeft"), 40.0f, kWhite, {440.0f, 110.0f});
+    Rt(guideText)->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {440.0f, 110.0f}, {0.5f, 1.0f});
+    Image* arrow = Icon(guide->gameObject(), "ArrowGuide", "arrow", 96.0f, look::kGold);
+    Rt(arrow)->Place({0.5f, 0.0f}, {0.0f, 50.0f}, {96.0f, 96.0f}, {0.5f, 0.5f});
+    arrow->gameObject()->AddComponent<Outline>()->effectColor = look::kRim;
+    Image* itemIcon = Icon(guide->gameObject(), "IconItemBuy", "headStart", 70.0f, look::kOrange);
+    Rt(itemIcon)->Place({0.5f, 0.0f}, {0.0f, 50.0f}, {70.0f, 70.0f}, {0.5f, 0.5f});
+    itemIcon->SetEnabled(false);
+    guide->gameObject()->SetActive(false);
+
+    // Power-up timer bars: the left column's template lands its left edge near the canvas' left
+    // edge at x = -490 and the right column's its right edge near the right edge at x = 250.
+    RectTransform* bars = UiBuilder::AddElement("ContainMesItems", hud, {0.0f, 0.0f});
+    bars->Place({0.0f, 0.0f}, {0.0f, 300.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    GameObject* leftBar = TimerBarTemplate(hud, "PanelShowEatItemsLeft", -498.0f / 150.0f);
+    GameObject* rightBar = TimerBarTemplate(hud, "PanelShowEatItemsRight", 1.0f - 222.0f / 150.0f);
+
+    // Run-start item buttons, bottom-right, and their template.
+    RectTransform* buy = UiBuilder::AddElement("ContainButtonBuy", hud, {90.0f, 210.0f});
+    buy->Place({1.0f, 0.0f}, {-16.0f, 140.0f}, {90.0f, 210.0f}, {1.0f, 0.0f});
+    GameObject* itemTemplate = ItemButtonTemplate(hud);
+
+    // Floating labels and the passed-opponent effect.
+    RectTransform* effects = UiBuilder::AddElement("ContainEffectAddPoint", hud, {10.0f, 10.0f});
+    effects->Stretch();
+    RectTransform* avatarEffects = UiBuilder::AddElement("ContainEffectAvatar", hud, {10.0f, 10.0f});
+    avatarEffects->Stretch();
+    GameObject* avatarTemplate = AvatarEffectTemplate(hud);
+    GameObject* floating = FloatingLabelTemplate(canvas);
+
+    out.effectAvatar = avatarTemplate;
+    out.containEffectAvatar = avatarEffects->gameObject();
+    if (!page) return;
+    page->buttonPause = pause;
+    pause->onClick.AddListener(page, &PageMainGame::ButtonPauseGameClick);
+    page->textScorePlay = scoreText;
+    page->textCoinPlay = coinText;
+    page->textXPointPlay = multiplier;
+    page->textHighScore = beatPoints;
+    page->panelHighScoreNow = beat->gameObject();
+    page->panelMissions = missions->gameObject();
+    page->panelChallenge = letters->gameObject();
+    page->panelGameGuide = guide->gameObject();
+    page->containMesItems = bars->gameObject();
+    page->panelShowEatItemsLeft = leftBar;
+    page->panelShowEatItemsRight = rightBar;
+    page->containButtonBuy = buy->gameObject();
+    page->panelShowBuyItems = itemTemplate;
+    page->containEffectAddPoint = effects->gameObject();
+    page->panelEffectAddPoint = floating;
+}
+
+}  // namespace
+
+MainCanvas BuildMainCanvas(PageMainGame* page) {
+    MainCanvas out;
+    Canvas* canvas = Canvas::Create("CanvasMain");
+    GameObject* root = canvas->gameObject();
+    out.root = root;
+    auto* area = root->AddComponent<PlayAreaInput>();
+
+    GameObject* play = BuildPlayButton(root, page);
+    out.butPlay = play;
+
+    RectTransform* menu = UiBuilder::AddElement("UIMenu", root, {10.0f, 10.0f});
+    menu->Stretch();
+    BuildMenu(root, menu->gameObject(), page);
+
+    RectTransform* hud = UiBuilder::AddElement("UIPlay", root, {10.0f, 10.0f});
+    hud->Stretch();
+    BuildHud(root, hud->gameObject(), page, out);
+    hud->gameObject()->SetActive(false);
+
+    OnlyButtonsTakePresses(root);
+    // The play button's area stays pressable although it draws nothing.
+    if (Image* img = play->GetComponent<Image>()) img->raycastTarget = true;
+
+    if (!page) return out;
+    page->containUIMenu = menu->gameObject();
+    page->containUIPlay = hud->gameObject();
+    page->playArea = area;
+    if (!page->containMainGame) {
+        GameObject* holder = GameObject::Create("ContainMainGame");
+        page->containMainGame = holder;
+    }
+    if (GameObject* holder = page->containMainGame.get())
+        if (!holder->GetComponent<CheckActiveCanvas>()) holder->AddComponent<CheckActiveCanvas>()->target = root;
+    if (Modules::iconHeadStart == nullptr) Modules::iconHeadStart = IconSprite("headStart").texture;
+    if (Modules::iconScoreBooster == nullptr) Modules::iconScoreBooster = IconSprite("scoreBooster").texture;
+    if (Modules::iconAvatarNull == nullptr) Modules::iconAvatarNull = IconSprite("avatarNull").texture;
+    if (TerrainController* tc = page->gameObject()->GetComponent<TerrainController>()) {
+        tc->effectAvatar = out.effectAvatar;
+        tc->containEffectAvatar = out.containEffectAvatar;
+    }
+    return out;
+}
+
+}  // namespace rl::content::ui

@@ -1,0 +1,339 @@
+// The life of a run as the hub runs it: the reset before a run, revivals, the end of a run with
+// its choice of the next page, the first-crash bonus, the head-start lock and the adverts between
+// runs.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/modules.h"
+#include "frontend/page_main_game.h"
+#include "platform/ads/ads_provider.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/operation_registry.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "runner/hero_controller.h"
+#include "track/barrier_controller.h"
+#include "track/barrier_information.h"
+#include "track/high_items_controller.h"
+#include "track/item_information.h"
+#include "track/track_hooks.h"
+
+namespace rl {
+namespace {
+
+// While a result page is not in the scene yet, the run goes back to the menu after this pause, so
+// the player sees how the run ended and the loop never dead-ends.
+constexpr float kReturnToMenuDelay = 1.0f;
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+// Field `index` of a record, empty when the record is shorter (a short record reads as zeros).
+std::string_view Field(const std::vector<std::string_view>& parts, size_t index) {
+    return index < parts.size() ? parts[index] : std::string_view{};
+}
+
+// Each UTF-8 character of `word` as its own entry (the letters a challenge asks for).
+Modules::StringList Characters(std::string_view word) {
+    Modules::StringList letters;
+    for (size_t i = 0; i < word.size();) {
+        const unsigned char lead = static_cast<unsigned char>(word[i]);
+        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        if (i + length > word.size()) length = word.size() - i;
+        letters.emplace_back(word.substr(i, length));
+        i += length;
+    }
+    return letters;
+}
+
+void SetActive(const Handle<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->SetActive(active);
+}
+
+void SetLabel(GameObject* object, std::string text) {
+    if (!object) return;
+    if (Text* t = object->GetComponent<Text>()) t->SetText(std::move(text));
+}
+
+void DestroyChildren(const Handle<GameObject>& parent) {
+    GameObject* p = parent.get();
+    if (!p) return;
+    for (size_t i = 0; i < p->childCount(); ++i) Destroy(p->child(i));
+}
+
+HeroController* Runner() {
+    GameObject* runner = Modules::mainCharacter.get();
+    return runner ? runner->GetComponent<HeroController>() : nullptr;
+}
+
+// Shows a result page in place of the main page and starts its component (on the page's child
+// "MainCamera"). False when that page is not in the scene.
+bool OpenResultPage(const Handle<GameObject>& container) {
+    GameObject* page = container.get();
+    GameObject* camera = Modules::FindChildObject(page, "MainCamera");
+    if (!camera || !OperationRegistry::Has(camera, "CallStart")) return false;
+    page->SetActive(true);
+    SetActive(Modules::containMainGame, false);
+    OperationRegistry::Invoke(camera, "CallStart");
+    return true;
+}
+
+void ReturnToMenuLater() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page) return;
+    page->Invoke("ReturnToMenu", kReturnToMenuDelay, [page] {
+        // A page may have taken over meanwhile (a revival, another route to the menu).
+        if (Modules::statusGame == StatusGame::over) page->ResetGame();
+    });
+}
+
+}  // namespace
+
+void Modules::ResetGame() {
+    // 1. The run's own values.
+    statusGame = StatusGame::menu;
+    startBonusRoad = false;
+    speedGame = 0.78f;
+    speedAddMoreUse = 1.0f;
+    timePlayer = 0;
+    coinPlayer = 0;
+    scorePlayer = 0.0f;
+    xPointPlayer = 1;
+    numberXpoint = 1;
+    useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
+    allowUseHoverbike = true;
+    distanceEnemy = 1;
+    timeSaveMe = 0;
+    totalMysteryBox = 0;
+    pitchCoin = 0.95f;
+    oldTime = 0.0f;
+    showScorePlay = runGameOverEffect = getPointFirst = false;
+
+    // 2. The mission's counters from its record (id;date;item;count;reward kind;reward amount).
+    if (!dataMissionsUse.empty()) {
+        const auto parts = Split(dataMissionsUse, ';');
+        indexItemMissions = IntParseFast(Field(parts, 2));
+        totalItemMissions = IntParseFast(Field(parts, 3));
+        indexBonusMissions = IntParseFast(Field(parts, 4));
+        totalBonusMissions = IntParseFast(Field(parts, 5));
+    }
+    runItemMissions = 0;
+
+    // 3. The challenge's letters and reward from its record (id;date;word;reward kind;low,high).
+    if (!dataChallengeUse.empty()) {
+        listTextColect = StringList{};
+        const auto parts = Split(dataChallengeUse, ';');
+        listTextRequire = Characters(Field(parts, 2));
+        indexBonusChallenge = IntParseFast(Field(parts, 3));
+        const auto range = Split(Field(parts, 4), ',');
+        const int low = IntParseFast(Field(range, 0));
+        const int high = IntParseFast(Field(range, 1));
+        totalBonusChallenge = high > low ? Random::RangeInt(low, high) : low;
+    }
+
+    // 4.–6. The cracked glass, the opponents for this run, the run's panels.
+    SetActive(panelCrackGlass, false);
+    OperationRegistry::Invoke(listResources.get(), "CallStart");
+    for (const Handle<GameObject>* panel : {&panelHighScoreNow, &panelViewEnemy, &panelBonus, &panelBGEffectBonus,
+                                            &panelTextEffectBonus, &panelTextEffectWinLose, &parentResultOnline})
+        SetActive(*panel, false);
+
+    // 7. The tutorial from its first step.
+    if (gameGuide == "YES") {
+        stepGuide = 0;
+        if (GameObject* guide = panelGameGuide.get()) {
+            for (size_t i = 0; i < guide->childCount(); ++i) guide->child(i)->SetActive(true);
+            SetLabel(FindChildObject(guide, "TextGuide"), "Swipe left");
+            if (GameObject* arrow = FindChildObject(guide, "ArrowGuide"))
+                arrow->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+            if (GameObject* icon = FindChildObject(guide, "IconItemBuy"))
+                if (Image* image = icon->GetComponent<Image>()) image->SetEnabled(false);
+        }
+    }
+
+    // 8.–10. The run-start buttons and timer bars go, the multiplier label, the air pickups.
+    DestroyChildren(containButtonBuy);
+    DestroyChildren(containMesItems);
+    SetLabel(textXPointPlay.get(), "x" + std::to_string(xPointPlayer));
+    if (HighItemsController* high = HighItemsController::Find()) high->ResetAllItems();
+}
+
+bool Modules::HandleReborn() {
+    // 1, 2, 4, 8 … keys; past 2^30 no wallet can pay.
+    if (timeSaveMe < 0 || timeSaveMe > 30) return false;
+    const int cost = 1 << timeSaveMe;
+    if (totalKey < cost) return false;
+    totalKey -= cost;
+    SaveKey();
+
+    GameObject* runnerObject = mainCharacter.get();
+    HeroController* runner = Runner();
+    OperationRegistry::Invoke(runnerObject, "ResetItemUse");
+    RebornGame();
+    if (runner) runner->ReStart();
+
+    if (GameObject* par = parReborn.get()) {
+        par->SetActive(true);
+        if (ParticleSystem* ps = par->GetComponent<ParticleSystem>()) ps->Play();
+    }
+    TrackHooks::PlayAudioClipFree(audioParReborn);
+
+    // Clear the way ahead: ordinary obstacles and pickups within reach go; tunnel markers and
+    // gates stay, and so does anything that never goes (walls, train roofs the track relies on).
+    if (runnerObject) {
+        std::vector<Collider*> found;
+        Physics::OverlapSphere(runnerObject->transform().position(), rangeReborn * speedGame, Physics::kAllLayers,
+                               found, QueryTriggerInteraction::Collide);
+        std::vector<Handle<GameObject>> near;
+        near.reserve(found.size());
+        for (Collider* c : found) near.emplace_back(c->gameObject());
+        for (const Handle<GameObject>& h : near) {
+            GameObject* obj = h.get();
+            if (!obj) continue;
+            if (BarrierInformation* info = obj->GetComponent<BarrierInformation>()) {
+                GameObject* obstacle = info->GetParentBarrier();
+                if (obstacle && !info->neverDestroy) {
+                    if (BarrierController* barrier = obstacle->GetComponent<BarrierController>())
+                        barrier->ResetBarrier();
+                    obstacle->SetActive(false);
+                }
+            } else if (ItemInformation* item = obj->GetComponent<ItemInformation>()) {
+                const TypeItems kind = item->typeItem;
+                if (kind != TypeItems::nextGate && kind != TypeItems::startTunner && kind != TypeItems::endTunner) {
+                    item->ResetItem();
+                    obj->SetActive(false);
+                }
+            }
+        }
+    }
+
+    // The pursuer starts again, far behind (distanceEnemy is 2 now).
+    if (PageMainGame* page = PageMainGame::Find()) OperationRegistry::Invoke(page->createEnemyLeft.get(), "ReStart");
+    if (runner) runner->statusHero = StatusHero::run;
+    return true;
+}
+
+void Modules::RebornGame() {
+    statusGame = StatusGame::play;
+    speedAddMoreUse = 1.0f;
+    useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
+    distanceEnemy = 2;
+    timeSaveMe += 1;
+    SetActive(panelCrackGlass, false);
+    runGameOverEffect = false;
+    getPointFirst = false;
+}
+
+void Modules::HandleGameOver() {
+    CheckShowAds();
+    UpdateIndexRunTerrain();
+    showScorePlay = true;
+    totalCoin += coinPlayer;
+    SaveCoin();
+
+    bool opened = false;
+    // Equal to the best is not a new best.
+    if (scorePlayer > totalScore) {
+        totalScore = scorePlayer;
+        SaveScore();
+        opened = OpenResultPage(containHighScore);
+    } else if (totalMysteryBox >= 1) {
+        nextPageOpenBox = "ShowAchievement";
+        opened = OpenResultPage(containOpenBox);
+    } else {
+        opened = OpenResultPage(containAchievement);
+    }
+    if (!opened) ReturnToMenuLater();
+}
+
+void Modules::ShowBonusFirst() {
+    totalCoin += 5000;
+    SaveCoin();
+    bool found = false;
+    for (const std::string& code : listSkisUnlock) found = found || code == codeSkisReward;
+    if (!found) {
+        listSkisUnlock.push_back(codeSkisReward);
+        SaveListSkisUnlock();
+    }
+    bonusFirst = 1;
+    SaveBonusWinFirst();
+    GameObject* box = bonusFirstBox.get();
+    if (!box) {
+        // Closing the dialog ends the run; without the dialog the run ends now.
+        HandleGameOver();
+        return;
+    }
+    box->SetActive(true);
+    if (Animator* animator = box->GetComponent<Animator>()) animator->SetTrigger("TriOpen");
+}
+
+void Modules::SetAllowHoverbike(bool valueSet) {
+    if (allowUseHoverbike == valueSet) return;
+    allowUseHoverbike = valueSet;
+    GameObject* container = containButtonBuy.get();
+    if (!container) return;
+    // The run-start buttons are named after their item code.
+    for (size_t i = 0; i < container->childCount(); ++i) {
+        GameObject* button = container->child(i);
+        if (button->name != "headStart") continue;
+        GameObject* lock = FindChildObject(button, "IconLock");
+        if (!lock) continue;
+        if (Image* image = lock->GetComponent<Image>()) image->SetEnabled(!valueSet);
+        for (size_t c = 0; c < lock->childCount(); ++c) lock->child(c)->SetActive(!valueSet);
+    }
+}
+
+void Modules::CheckShowAds() {
+    hideBanner();
+    if (runTimeShowInterstitial < timeShowInterstitial - 1) {
+        runTimeShowInterstitial += 1;
+        return;
+    }
+    showInterstitial();
+    runTimeShowInterstitial = 0;
+}
+
+void Modules::showInterstitial() {
+    AdsProvider& ads = AdsProvider::Current();
+    ads.ShowInterstitial();
+    ads.LoadInterstitial();
+}
+
+void Modules::hideBanner() {
+    AdsProvider::Current().RemoveBanner(BannerPosition::Top);
+}
+
+void Modules::HandleExitRun() {
+    CheckShowAds();
+    Time::SetTimeScale(1.0f);
+    UpdateIndexRunTerrain();
+    if (scorePlayer > totalScore) {
+        totalScore = scorePlayer;
+        SaveScore();
+    }
+    totalCoin += coinPlayer;
+    SaveCoin();
+    autoTapPlay = false;
+    if (PageMainGame* page = PageMainGame::Find()) {
+        SetActive(page->mesPauseGame, false);
+        page->ResetGame();
+    }
+}
+
+}  // namespace rl
