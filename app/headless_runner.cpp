@@ -11,6 +11,7 @@
 #include "platform/debug/script_hooks.h"
 #include "platform/input/clickable.h"
 #include "platform/input/input.h"
+#include "platform/render/screenshot.h"
 
 namespace rl {
 namespace {
@@ -246,6 +247,17 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                     line[name] = *v;
                 }
                 out_ << line.dump() << "\n";
+                break;
+            }
+            case V::Screenshot: {
+                if (!engine.window().hasGraphics())
+                    return Fail(kScriptError, c, "screenshot needs a rendered run (--render)");
+                std::string why;
+                bool ok = true;
+                engine.afterFrame = [&] { ok = Screenshot::CaptureScreen(c.args[0], why); };
+                engine.Step();
+                engine.afterFrame = nullptr;
+                if (!ok) return Fail(kCheckFailed, c, "screenshot: " + why);
                 break;
             }
             case V::Quit: i = script_.commands.size(); break;

@@ -34,6 +34,8 @@ const char* kUsage =
     "  --at SECONDS            when --screenshot takes its picture (default 0: the first frame)\n"
     "  --server URL            use the score server at URL instead of the embedded one\n"
     "  --no-server             run without a score server (online screens stay offline)\n"
+    "  --render                with --script: draw every frame (offscreen with SDL_VIDEODRIVER=offscreen),\n"
+    "                          so the script can take screenshots; still a fixed frame time\n"
     "  --verbose               more log lines on stderr\n"
     "  --help                  this text\n";
 
@@ -44,6 +46,7 @@ struct Options {
     std::string dataDir;
     long frames = -1;
     bool verbose = false;
+    bool render = false;
     std::string demo;
     std::string screenshot;
     double at = 0.0;
@@ -66,6 +69,7 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
         std::string v;
         if (a[i] == "--headless") o.headless = true;
         else if (a[i] == "--verbose") o.verbose = true;
+        else if (a[i] == "--render") o.render = true;
         else if (a[i] == "--no-server") o.noServer = true;
         else if (a[i] == "--server") {
             if (!value(o.server)) return false;
@@ -116,7 +120,11 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (!o.script.empty()) o.headless = true;
+    if (o.render && o.script.empty()) {
+        error = "--render needs --script";
+        return false;
+    }
+    if (!o.script.empty()) o.headless = !o.render;
     if (o.atGiven && o.screenshot.empty()) {
         error = "--at needs --screenshot";
         return false;
@@ -152,7 +160,7 @@ int main(int argc, char** argv) {
     EngineConfig config;
     config.headless = opt.headless;
     // A screenshot is taken at a game time, so frames advance by a fixed step as fast as they can.
-    if (!opt.screenshot.empty()) config.fixedTimeStep = true;
+    if (!opt.screenshot.empty() || opt.render) config.fixedTimeStep = true;
     Engine engine(config);
 
     if (!opt.script.empty()) {
