@@ -81,14 +81,39 @@ int main(int argc, char** argv) {
         engine.Step();
     };
 
-    if (!until([] { return Modules::statusGame == StatusGame::menu && Hero() && World::Get().FindPath("CanvasMain/ButPlay"); },
-               20.0f)) {
+    if (!until(
+            [] {
+                return Modules::statusGame == StatusGame::menu && Hero() && World::Get().FindPath("CanvasMain/ButPlay");
+            },
+            20.0f)) {
         std::fprintf(stderr, "runner_shots: the menu never came\n");
         return 1;
     }
     Modules::gameGuide = "NO";  // a normal run, with obstacles
     wait(1.5f);
     shot("menu");
+    // The other poses, held in the menu view (menu layer hidden), each clip stopped part-way.
+    HeroController* h = Hero();
+    GameObject* menuLayer = World::Get().FindPath("CanvasMain/UIMenu");
+    if (menuLayer) menuLayer->SetActive(false);
+    const struct {
+        const char* name;
+        AnimationClipPtr clip;
+        float at;  // of the clip's length
+    } poses[] = {{"pose_skis", h->aniRunSkis, 0.25f},         {"pose_rocket", h->aniRunRocket, 0.25f},
+                 {"pose_cable", h->aniRunCable, 0.25f},       {"pose_wall", h->aniLeftSkisWall, 0.5f},
+                 {"pose_fall", h->aniFallNormal, 0.5f},       {"pose_balloon", h->aniDriver, 0.25f},
+                 {"pose_diefront", h->aniDieFront, 0.97f},    {"pose_diescene", h->aniDieBackScene, 0.6f},
+                 {"pose_diecatch", h->aniDieCatch, 0.97f},    {"pose_lookback", h->aniSideLeft, 0.5f},
+                 {"pose_flip", h->aniJumpPower.front(), 0.3f}};
+    for (const auto& p : poses) {
+        h->CallAniMenu(p.clip, 0.0f, false);
+        h->aniHero->SetTime(p.clip->length() * p.at);
+        wait(0.3f);
+        shot(p.name);
+    }
+    if (menuLayer) menuLayer->SetActive(true);
+    h->CallAniMenu(h->aniActionMenu, 1.0f, true);
     if (!Click("CanvasMain/ButPlay")) {
         std::fprintf(stderr, "runner_shots: no play button to press\n");
         return 1;
@@ -118,25 +143,6 @@ int main(int argc, char** argv) {
     wait(0.5f);
     std::printf("status %d lane %d\n", static_cast<int>(Modules::statusGame), Hero() ? Hero()->GetNumberLaneOld() : 99);
 
-    // The other poses, held: the runner frozen where it is, each clip stopped part-way through.
-    Modules::statusGame = StatusGame::stop;
-    HeroController* h = Hero();
-    const struct {
-        const char* name;
-        AnimationClipPtr clip;
-        float at;  // of the clip's length
-    } poses[] = {{"pose_skis", h->aniRunSkis, 0.25f},          {"pose_rocket", h->aniRunRocket, 0.25f},
-                 {"pose_cable", h->aniRunCable, 0.25f},        {"pose_wall", h->aniLeftSkisWall, 0.5f},
-                 {"pose_fall", h->aniFallNormal, 0.5f},        {"pose_balloon", h->aniDriver, 0.25f},
-                 {"pose_diefront", h->aniDieFront, 1.0f},      {"pose_diescene", h->aniDieBackScene, 0.6f},
-                 {"pose_diecatch", h->aniDieCatch, 1.0f},      {"pose_lookback", h->aniSideLeft, 0.5f},
-                 {"pose_flip", h->aniJumpPower.front(), 0.3f}};
-    for (const auto& p : poses) {
-        h->CallAniMenu(p.clip, 0.0f, false);
-        h->aniHero->SetTime(p.clip->length() * p.at);
-        wait(0.3f);
-        shot(p.name);
-    }
     std::printf("status %d lane %d\n", static_cast<int>(Modules::statusGame), Hero() ? Hero()->GetNumberLaneOld() : 99);
     return 0;
 }
