@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "core/game_services.h"
 #include "core/lifecycle_hooks.h"
+#include "core/run_feedback.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
@@ -18,6 +19,7 @@ bool Game::Boot() {
     }
     EmbeddedServer::Start();
     LifecycleHooks::Install();
+    RunFeedback::InstallFeedbackHooks();
     content::RegisterScenes();
     World& w = World::Get();
     const std::string first = content::FirstScene();

@@ -1,5 +1,7 @@
 #include "content/scenes/main_game_scene.h"
 
+#include "content/dialogs/high_score_page.h"
+#include "content/dialogs/in_run_dialogs.h"
 #include "content/scenes/camera_animator.h"
 #include "content/scenes/city_skyline.h"
 #include "content/scenes/kept_objects.h"
@@ -76,7 +78,9 @@ void BuildMainGameScene() {
     page->containMainGame = containMainGame;
     page->parentCam = rig;
     page->panelFakeCity = fakeCity;
-    ui::BuildMainCanvas(page);
+    const ui::MainCanvas canvas = ui::BuildMainCanvas(page);
+    dialogs::WireInRunDialogs(page, dialogs::BuildInRunDialogs(canvas.root.get()));
+    dialogs::BuildHighScorePage(page);
     ui::BuildMainPageProps(page);
 }
 

@@ -1,5 +1,6 @@
 // Running the server: start-up failures, graceful stop, the link service, health, access log,
 // the data files and the rushline-server program itself.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -207,11 +208,16 @@ TEST(ServerOperations, LinkServiceHealthAccessLogAndBasePath) {
     EXPECT_EQ(server.Answer("rl/PostScoreRL.php", PostFields("dev-a", 1)), "Done");
     EXPECT_EQ(server.Answer("PostScoreRL.php", PostFields("dev-a", 1)), "HTTP 404");  // outside the base path
 
+    // Each line is written once its answer has gone out, so requests on different connections may
+    // log in either order: look for each line rather than at a position.
     auto lines = server.LogLines(8);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_NE(lines[0].find(" 127.0.0.1 GET /rl/Others/ChangeLink.php?index=0 302 "), std::string::npos) << lines[0];
-    EXPECT_NE(lines[6].find(" POST /rl/PostScoreRL.php 200 4 "), std::string::npos) << lines[6];
-    EXPECT_NE(lines[7].find(" POST /PostScoreRL.php 404 "), std::string::npos) << lines[7];
+    auto logged = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged(" 127.0.0.1 GET /rl/Others/ChangeLink.php?index=0 302 "));
+    EXPECT_TRUE(logged(" POST /rl/PostScoreRL.php 200 4 "));
+    EXPECT_TRUE(logged(" POST /PostScoreRL.php 404 "));
 }
 
 TEST(ServerOperations, CommandLine) {

@@ -1,0 +1,93 @@
+#include "content/dialogs/high_score_page.h"
+
+#include "content/dialogs/dialog_look.h"
+#include "core/effect_up_score.h"
+#include "frontend/dialog_texts.h"
+#include "frontend/in_run_dialog_operations.h"
+#include "frontend/page_high_score.h"
+#include "frontend/page_main_game.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/gradient.h"
+#include "platform/ui/image.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace rl::content::dialogs {
+namespace {
+
+// Stage layout relative to look::kStage: the camera looks along +z at the spot the hero walks to.
+constexpr glm::vec3 kCameraOffset{0.0f, 3.2f, -12.0f};
+constexpr glm::vec3 kHeroStart{-7.0f, 0.0f, 0.0f};
+constexpr glm::vec3 kHeroStop{0.0f, 0.0f, 0.0f};
+constexpr float kHeroTurn = 140.0f;  // facing the camera, turned a little towards where it walks
+constexpr int kCanvasOrder = 20;     // above the run's HUD
+
+RectTransform* Rt(Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
+
+Text* Label(GameObject* parent, const char* name, const std::string& text, float size, glm::vec4 color, glm::vec2 box) {
+    Text* t = UiBuilder::AddLabel(name, parent, text, size, box, color);
+    Outline* o = t->gameObject()->AddComponent<Outline>();
+    o->effectColor = look::kRim;
+    o->effectDistance = {2.5f, 2.5f};
+    t->raycastTarget = false;
+    return t;
+}
+
+}  // namespace
+
+GameObject* BuildHighScorePage(PageMainGame* page) {
+    InRunDialogOperations::Register();
+    GameObject* root = GameObject::Create("ContainHighScore");
+    root->transform().localPosition = look::kStage;
+    GameObject* camObj = GameObject::Create("MainCamera", root);
+    camObj->transform().localPosition = kCameraOffset;
+    camObj->transform().SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = look::kStageSky;
+    cam->depth = 5.0f;
+    cam->curved = false;
+    cam->fieldOfView = 40.0f;
+
+    auto* hs = camObj->AddComponent<PageHighScore>();
+    hs->pointBeginHero = look::kStage + kHeroStart;
+    hs->pointShowHero = look::kStage + kHeroStop;
+    hs->angleBeginHero = {0.0f, kHeroTurn, 0.0f};
+
+    Canvas* canvas = Canvas::Create("CanvasHighScore", root);
+    canvas->sortingOrder = kCanvasOrder;
+    GameObject* c = canvas->gameObject();
+    Image* ribbon = UiBuilder::AddPanel("Ribbon", c, {420.0f, 84.0f}, {0.9f, 0.2f, 0.32f, 1.0f}, 24.0f);
+    Rt(ribbon)->Place({0.5f, 1.0f}, {0.0f, -110.0f}, {420.0f, 84.0f}, {0.5f, 1.0f});
+    ribbon->raycastTarget = false;
+    Text* title = Label(ribbon->gameObject(), "TextTitleHighScore", DialogTexts::Get("otherNewHighScore"), 40.0f,
+                        look::kWhite, {400.0f, 84.0f});
+    Rt(title)->Stretch(10.0f, 0.0f, 10.0f, 0.0f);
+    Text* score = Label(c, "TextHighScore", "0", 64.0f, look::kWhite, {440.0f, 90.0f});
+    Rt(score)->Place({0.5f, 1.0f}, {0.0f, -210.0f}, {440.0f, 90.0f}, {0.5f, 1.0f});
+    score->gameObject()->AddComponent<Gradient>()->SetColors({1.0f, 0.96f, 0.45f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f});
+    auto* count = score->gameObject()->AddComponent<EffectUpScore>();
+    count->addSizeFont = 14;
+    Text* tap = Label(c, "TextTapToContinue", DialogTexts::Get("otherTapContinue"), 28.0f, look::kWhite, {440.0f, 50.0f});
+    Rt(tap)->Place({0.5f, 0.0f}, {0.0f, 90.0f}, {440.0f, 50.0f}, {0.5f, 0.0f});
+    // The whole screen continues.
+    Image* area = UiBuilder::AddImage("ButTapContinue", c, {480.0f, 800.0f}, glm::vec4(0.0f));
+    Rt(area)->Stretch();
+    Button* b = area->gameObject()->AddComponent<Button>();
+    b->pressedScale = 1.0f;
+    b->onClick.AddListener(hs, &PageHighScore::TapToContinue);
+
+    hs->textHighScore = score;
+    hs->textTitleHighScore = title;
+    hs->textTapToContinue = tap;
+    root->SetActive(false);
+    if (page) page->containHighScore = root;
+    return root;
+}
+
+}  // namespace rl::content::dialogs
