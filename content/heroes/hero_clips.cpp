@@ -9,6 +9,7 @@
 
 #include "content/heroes/hero_bones.h"
 #include "content/heroes/hero_tuning.h"
+#include "content/heroes/skeleton_pose.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/core/transform.h"
 #include "runner/hero_controller.h"
@@ -17,96 +18,12 @@ namespace rl::content::heroes {
 
 namespace {
 
-// Angles in degrees about the bone's own axes: +x tips the top forward (toward +z, the running
-// direction) and swings a hanging limb backward; +y turns right; +z leans to the left (-x).
-enum Bone : int {
-    Hips,
-    Spine,
-    Chest,
-    Neck,
-    Head,
-    UArmL,
-    FArmL,
-    HandL,
-    UArmR,
-    FArmR,
-    HandR,
-    ThighL,
-    ShinL,
-    FootL,
-    ThighR,
-    ShinR,
-    FootR,
-    kBoneCount
-};
-
-const std::array<std::string, kBoneCount>& BonePaths() {
-    static const std::array<std::string, kBoneCount> paths = [] {
-        const std::string hips = kBoneHips;
-        const std::string spine = hips + "/" + kBoneSpine;
-        const std::string chest = spine + "/" + kBoneChest;
-        const std::string neck = chest + "/" + kBoneNeck;
-        const std::string armL = chest + "/" + kBoneUpperArmL;
-        const std::string armR = chest + "/" + kBoneUpperArmR;
-        const std::string legL = hips + "/" + kBoneThighL;
-        const std::string legR = hips + "/" + kBoneThighR;
-        return std::array<std::string, kBoneCount>{
-            hips,
-            spine,
-            chest,
-            neck,
-            neck + "/" + kBoneHead,
-            armL,
-            armL + "/" + kBoneForearmL,
-            armL + "/" + kBoneForearmL + "/" + kBoneHandL,
-            armR,
-            armR + "/" + kBoneForearmR,
-            armR + "/" + kBoneForearmR + "/" + kBoneHandR,
-            legL,
-            legL + "/" + kBoneShinL,
-            legL + "/" + kBoneShinL + "/" + kBoneFootL,
-            legR,
-            legR + "/" + kBoneShinR,
-            legR + "/" + kBoneShinR + "/" + kBoneFootR,
-        };
-    }();
-    return paths;
-}
+using namespace rl::content::skeleton;
 
 // Where the hips bone rests in the model (the figure is built around it).
 constexpr glm::vec3 kHipsRest{0.0f, 0.92f, 0.0f};
 
-struct Pose {
-    std::array<glm::vec3, kBoneCount> r{};
-    glm::vec3 hips{0.0f};  // offset of the hips from their rest position
-
-    Pose& R(Bone b, glm::vec3 e) {
-        r[b] = e;
-        return *this;
-    }
-    // Adds to a bone's angles.
-    Pose& A(Bone b, glm::vec3 e) {
-        r[b] += e;
-        return *this;
-    }
-    Pose& H(glm::vec3 offset) {
-        hips = offset;
-        return *this;
-    }
-};
-
 using Tweak = std::function<void(Pose&, float u)>;  // u: 0..1 through the clip
-
-// Left and right swapped: what the left side does the right side does, mirrored.
-Pose Mirror(const Pose& p) {
-    Pose m = p;
-    const std::pair<Bone, Bone> pairs[] = {{UArmL, UArmR}, {FArmL, FArmR}, {HandL, HandR},
-                                           {ThighL, ThighR}, {ShinL, ShinR}, {FootL, FootR}};
-    for (auto [l, r] : pairs) std::swap(m.r[l], m.r[r]);
-    for (glm::vec3& e : m.r) e = {e.x, -e.y, -e.z};
-    m.hips.x = -m.hips.x;
-    return m;
-}
 
 Pose Stand() {
     return Pose{}
@@ -116,28 +33,10 @@ Pose Stand() {
         .R(FArmR, {-12, 0, 0});
 }
 
-struct Key {
-    float time;
-    Pose pose;
-};
-
 AnimationClipPtr MakeClip(std::string name, float length, bool loop, std::vector<Key> keys, const Tweak& tweak = {}) {
-    auto clip = std::make_shared<AnimationClip>(std::move(name));
-    clip->loop = loop;
-    clip->SetLength(length);
     if (tweak)
         for (Key& k : keys) tweak(k.pose, length > 0.0f ? k.time / length : 0.0f);
-    const auto& paths = BonePaths();
-    for (int b = 0; b < kBoneCount; ++b) {
-        AnimationTrack& t = clip->AddTrack(paths[b], AnimProperty::LocalRotation, Interpolation::Smooth);
-        for (const Key& k : keys) {
-            const glm::quat q = Transform::EulerToQuat(k.pose.r[b]);
-            t.keys.push_back({k.time, glm::vec4(q.x, q.y, q.z, q.w)});
-        }
-    }
-    AnimationTrack& hips = clip->AddTrack(paths[Hips], AnimProperty::LocalPosition, Interpolation::Smooth);
-    for (const Key& k : keys) hips.keys.push_back({k.time, glm::vec4(kHipsRest + k.pose.hips, 0.0f)});
-    return clip;
+    return MakePoseClip(std::move(name), length, loop, keys, kHipsRest);
 }
 
 // Keys spread evenly over a clip: poses[i] at i / (n - 1) of the length.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/heroes/skeleton_pose.h"
 #include "content/pursuer/pursuer_bones.h"
 #include "content/pursuer/pursuer_tuning.h"
 #include "platform/animation/animation_clip.h"
@@ -16,112 +17,16 @@ namespace rl::content::pursuer {
 
 namespace {
 
-// Angles in degrees about the bone's own axes, as in the hero build: +x tips the top forward
-// (toward +z) and swings a hanging limb backward; +y turns right; +z leans to the left (-x).
-enum Bone : int {
-    Hips,
-    Spine,
-    Chest,
-    Neck,
-    Head,
-    UArmL,
-    FArmL,
-    HandL,
-    UArmR,
-    FArmR,
-    HandR,
-    ThighL,
-    ShinL,
-    FootL,
-    ThighR,
-    ShinR,
-    FootR,
-    kBoneCount
-};
-
-const std::array<std::string, kBoneCount>& BonePaths() {
-    static const std::array<std::string, kBoneCount> paths = [] {
-        const std::string hips = kBoneHips;
-        const std::string spine = hips + "/" + kBoneSpine;
-        const std::string chest = spine + "/" + kBoneChest;
-        const std::string neck = chest + "/" + kBoneNeck;
-        const std::string armL = chest + "/" + kBoneUpperArmL;
-        const std::string armR = chest + "/" + kBoneUpperArmR;
-        const std::string legL = hips + "/" + kBoneThighL;
-        const std::string legR = hips + "/" + kBoneThighR;
-        return std::array<std::string, kBoneCount>{
-            hips,
-            spine,
-            chest,
-            neck,
-            neck + "/" + kBoneHead,
-            armL,
-            armL + "/" + kBoneForearmL,
-            armL + "/" + kBoneForearmL + "/" + kBoneHandL,
-            armR,
-            armR + "/" + kBoneForearmR,
-            armR + "/" + kBoneForearmR + "/" + kBoneHandR,
-            legL,
-            legL + "/" + kBoneShinL,
-            legL + "/" + kBoneShinL + "/" + kBoneFootL,
-            legR,
-            legR + "/" + kBoneShinR,
-            legR + "/" + kBoneShinR + "/" + kBoneFootR,
-        };
-    }();
-    return paths;
-}
+using namespace rl::content::skeleton;
 
 constexpr glm::vec3 kHipsRest{0.0f, kHipsHeight, 0.0f};
-
-struct Pose {
-    std::array<glm::vec3, kBoneCount> r{};
-    glm::vec3 hips{0.0f};  // offset of the hips from their rest position
-
-    Pose& R(Bone b, glm::vec3 e) {
-        r[b] = e;
-        return *this;
-    }
-    Pose& H(glm::vec3 offset) {
-        hips = offset;
-        return *this;
-    }
-};
-
-Pose Mirror(const Pose& p) {
-    Pose m = p;
-    const std::pair<Bone, Bone> pairs[] = {{UArmL, UArmR}, {FArmL, FArmR}, {HandL, HandR},
-                                           {ThighL, ThighR}, {ShinL, ShinR}, {FootL, FootR}};
-    for (auto [l, r] : pairs) std::swap(m.r[l], m.r[r]);
-    for (glm::vec3& e : m.r) e = {e.x, -e.y, -e.z};
-    m.hips.x = -m.hips.x;
-    return m;
-}
 
 Pose Stand() {
     return Pose{}.R(UArmL, {0, 0, -8}).R(UArmR, {0, 0, 8}).R(FArmL, {-10, 0, 0}).R(FArmR, {-10, 0, 0});
 }
 
-struct Key {
-    float time;
-    Pose pose;
-};
-
 AnimationClipPtr MakeClip(const char* name, float length, bool loop, const std::vector<Key>& keys) {
-    auto clip = std::make_shared<AnimationClip>(name);
-    clip->loop = loop;
-    clip->SetLength(length);
-    const auto& paths = BonePaths();
-    for (int b = 0; b < kBoneCount; ++b) {
-        AnimationTrack& t = clip->AddTrack(paths[b], AnimProperty::LocalRotation, Interpolation::Smooth);
-        for (const Key& k : keys) {
-            const glm::quat q = Transform::EulerToQuat(k.pose.r[b]);
-            t.keys.push_back({k.time, glm::vec4(q.x, q.y, q.z, q.w)});
-        }
-    }
-    AnimationTrack& hips = clip->AddTrack(paths[Hips], AnimProperty::LocalPosition, Interpolation::Smooth);
-    for (const Key& k : keys) hips.keys.push_back({k.time, glm::vec4(kHipsRest + k.pose.hips, 0.0f)});
-    return clip;
+    return MakePoseClip(name, length, loop, keys, kHipsRest);
 }
 
 // ---------------------------------------------------------------- running: a heavy, determined stride
