@@ -4,6 +4,7 @@
 
 #include "content/heroes/hero_bones.h"
 #include "content/heroes/hero_tuning.h"
+#include "content/heroes/skeleton_pose.h"
 #include "platform/core/game_object.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
@@ -20,9 +21,7 @@ const MaterialPtr& Paint() {
 }
 
 // The parts, each in its bone's own frame, built once and shared by every copy.
-struct Parts {
-    MeshPtr pelvis, torso, chest, neck, head, upperArm, forearm, hand, thigh, shin, foot;
-};
+using Parts = skeleton::FigureParts;
 
 const Parts& Meshes() {
     static const Parts parts = [] {
@@ -94,47 +93,17 @@ const Parts& Meshes() {
     return parts;
 }
 
-GameObject* Bone(const char* name, GameObject* parent, const glm::vec3& at, const MeshPtr& mesh = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().localPosition = at;
-    if (mesh) {
-        go->AddComponent<MeshFilter>(mesh);
-        go->AddComponent<MeshRenderer>()->SetSharedMaterial(Paint());
-    }
-    return go;
-}
-
-void Arm(GameObject* chest, bool left, const Parts& m) {
-    const float side = left ? -1.0f : 1.0f;
-    GameObject* upper = Bone(left ? kBoneUpperArmL : kBoneUpperArmR, chest, {side * 0.50f, 0.30f, 0.0f}, m.upperArm);
-    GameObject* fore = Bone(left ? kBoneForearmL : kBoneForearmR, upper, {0, -0.30f, 0}, m.forearm);
-    Bone(left ? kBoneHandL : kBoneHandR, fore, {0, -0.27f, 0}, m.hand);
-}
-
-void Leg(GameObject* hips, bool left, const Parts& m) {
-    const float side = left ? -1.0f : 1.0f;
-    GameObject* thigh = Bone(left ? kBoneThighL : kBoneThighR, hips, {side * 0.19f, -0.02f, 0.0f}, m.thigh);
-    GameObject* shin = Bone(left ? kBoneShinL : kBoneShinR, thigh, {0, -0.38f, 0}, m.shin);
-    Bone(left ? kBoneFootL : kBoneFootR, shin, {0, -0.36f, 0}, m.foot);
-}
+// Bone offsets of this figure: hips, spine, chest, neck, head, shoulder, forearm, hand, hip, shin, foot.
+const skeleton::FigureProportions kProportions{
+    0.92f, 0.12f, 0.22f, 0.36f, 0.06f, {0.50f, 0.30f}, 0.30f, 0.27f, {0.19f, -0.02f}, 0.38f, 0.36f};
 
 }  // namespace
 
 GameObject* BuildHeroFigure(GameObject* parent) {
-    const Parts& m = Meshes();
-    GameObject* model = Bone(kBoneModel, parent, glm::vec3(0.0f));
-    GameObject* hips = Bone(kBoneHips, model, {0, 0.92f, 0}, m.pelvis);
-    GameObject* spine = Bone(kBoneSpine, hips, {0, 0.12f, 0}, m.torso);
-    GameObject* chest = Bone(kBoneChest, spine, {0, 0.22f, 0}, m.chest);
-    GameObject* neck = Bone(kBoneNeck, chest, {0, 0.36f, 0}, m.neck);
-    Bone(kBoneHead, neck, {0, 0.06f, 0}, m.head);
-    Arm(chest, true, m);
-    Arm(chest, false, m);
-    Bone(kBonePointBack, chest, {0, 0.10f, -0.48f});
-    Leg(hips, true, m);
-    Leg(hips, false, m);
-    Bone(kBonePointSkis, model, glm::vec3(0.0f));
-    return model;
+    const skeleton::FigureBones bones = skeleton::BuildSkeleton(parent, Meshes(), kProportions, Paint());
+    GameObject::Create(kBonePointBack, bones.chest)->transform().localPosition = {0, 0.10f, -0.48f};
+    GameObject::Create(kBonePointSkis, bones.model);
+    return bones.model;
 }
 
 }  // namespace rl::content::heroes

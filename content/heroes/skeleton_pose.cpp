@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "content/heroes/hero_bones.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace rl::content::skeleton {
 
@@ -69,6 +72,47 @@ AnimationClipPtr MakePoseClip(std::string name, float length, bool loop, const s
     AnimationTrack& hips = clip->AddTrack(paths[Hips], AnimProperty::LocalPosition, Interpolation::Smooth);
     for (const Key& k : keys) hips.keys.push_back({k.time, glm::vec4(hipsRest + k.pose.hips, 0.0f)});
     return clip;
+}
+
+namespace {
+
+GameObject* AddBone(const char* name, GameObject* parent, const glm::vec3& at, const MeshPtr& mesh,
+                    const MaterialPtr& paint) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().localPosition = at;
+    if (mesh) {
+        go->AddComponent<MeshFilter>(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(paint);
+    }
+    return go;
+}
+
+}  // namespace
+
+FigureBones BuildSkeleton(GameObject* parent, const FigureParts& m, const FigureProportions& at,
+                          const MaterialPtr& paint) {
+    FigureBones out;
+    out.model = AddBone(kBoneModel, parent, glm::vec3(0.0f), nullptr, paint);
+    out.hips = AddBone(kBoneHips, out.model, {0, at.hipsHeight, 0}, m.pelvis, paint);
+    GameObject* spine = AddBone(kBoneSpine, out.hips, {0, at.spineUp, 0}, m.torso, paint);
+    out.chest = AddBone(kBoneChest, spine, {0, at.chestUp, 0}, m.chest, paint);
+    GameObject* neck = AddBone(kBoneNeck, out.chest, {0, at.neckUp, 0}, m.neck, paint);
+    AddBone(kBoneHead, neck, {0, at.headUp, 0}, m.head, paint);
+    for (bool left : {true, false}) {
+        const float side = left ? -1.0f : 1.0f;
+        GameObject* upper = AddBone(left ? kBoneUpperArmL : kBoneUpperArmR, out.chest,
+                                    {side * at.shoulder.x, at.shoulder.y, 0.0f}, m.upperArm, paint);
+        GameObject* fore = AddBone(left ? kBoneForearmL : kBoneForearmR, upper, {0, -at.forearmDown, 0}, m.forearm, paint);
+        AddBone(left ? kBoneHandL : kBoneHandR, fore, {0, -at.handDown, 0}, m.hand, paint);
+    }
+    for (bool left : {true, false}) {
+        const float side = left ? -1.0f : 1.0f;
+        GameObject* thigh = AddBone(left ? kBoneThighL : kBoneThighR, out.hips, {side * at.hip.x, at.hip.y, 0.0f},
+                                    m.thigh, paint);
+        GameObject* shin = AddBone(left ? kBoneShinL : kBoneShinR, thigh, {0, -at.shinDown, 0}, m.shin, paint);
+        AddBone(left ? kBoneFootL : kBoneFootR, shin, {0, -at.footDown, 0}, m.foot, paint);
+    }
+    return out;
 }
 
 }  // namespace rl::content::skeleton

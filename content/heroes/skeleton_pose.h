@@ -10,6 +10,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/animation/animation_clip.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+
+namespace rl {
+class GameObject;
+}
 
 namespace rl::content::skeleton {
 
@@ -67,5 +73,31 @@ struct Key {
 // A clip with a smooth rotation track per bone and the hips' position (hipsRest + offset).
 AnimationClipPtr MakePoseClip(std::string name, float length, bool loop, const std::vector<Key>& keys,
                               const glm::vec3& hipsRest);
+
+// The meshes hung on the bones of a figure (any may be null: an empty bone).
+struct FigureParts {
+    MeshPtr pelvis, torso, chest, neck, head, upperArm, forearm, hand, thigh, shin, foot;
+};
+
+// Where each bone sits in its parent, for one figure's proportions (x of the left side; the right
+// side mirrors it).
+struct FigureProportions {
+    float hipsHeight;
+    float spineUp, chestUp, neckUp, headUp;
+    glm::vec2 shoulder;  // x, y in the chest
+    float forearmDown, handDown;
+    glm::vec2 hip;       // x, y in the hips
+    float shinDown, footDown;
+};
+
+struct FigureBones {
+    GameObject* model = nullptr;  // "Model": carries the clip player
+    GameObject* hips = nullptr;
+    GameObject* chest = nullptr;
+};
+
+// Builds the bone tree below `parent` with the parts painted in `paint`.
+FigureBones BuildSkeleton(GameObject* parent, const FigureParts& parts, const FigureProportions& at,
+                          const MaterialPtr& paint);
 
 }  // namespace rl::content::skeleton

@@ -1,5 +1,6 @@
 #include "content/pursuer/pursuer_figure.h"
 
+#include "content/heroes/skeleton_pose.h"
 #include "content/pursuer/pursuer_bones.h"
 #include "content/pursuer/pursuer_tuning.h"
 #include "platform/core/game_object.h"
@@ -18,9 +19,7 @@ const MaterialPtr& Paint() {
 }
 
 // The parts, each in its bone's own frame, built once and shared by every copy.
-struct Parts {
-    MeshPtr pelvis, torso, chest, neck, head, upperArm, forearm, hand, thigh, shin, foot;
-};
+using Parts = skeleton::FigureParts;
 
 const Parts& Meshes() {
     static const Parts parts = [] {
@@ -102,45 +101,15 @@ const Parts& Meshes() {
     return parts;
 }
 
-GameObject* Bone(const char* name, GameObject* parent, const glm::vec3& at, const MeshPtr& mesh = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().localPosition = at;
-    if (mesh) {
-        go->AddComponent<MeshFilter>(mesh);
-        go->AddComponent<MeshRenderer>()->SetSharedMaterial(Paint());
-    }
-    return go;
-}
-
-void Arm(GameObject* chest, bool left, const Parts& m) {
-    const float side = left ? -1.0f : 1.0f;
-    GameObject* upper = Bone(left ? kBoneUpperArmL : kBoneUpperArmR, chest, {side * 0.58f, 0.32f, 0.0f}, m.upperArm);
-    GameObject* fore = Bone(left ? kBoneForearmL : kBoneForearmR, upper, {0, -0.31f, 0}, m.forearm);
-    Bone(left ? kBoneHandL : kBoneHandR, fore, {0, -0.27f, 0}, m.hand);
-}
-
-void Leg(GameObject* hips, bool left, const Parts& m) {
-    const float side = left ? -1.0f : 1.0f;
-    GameObject* thigh = Bone(left ? kBoneThighL : kBoneThighR, hips, {side * 0.21f, -0.02f, 0.0f}, m.thigh);
-    GameObject* shin = Bone(left ? kBoneShinL : kBoneShinR, thigh, {0, -0.38f, 0}, m.shin);
-    Bone(left ? kBoneFootL : kBoneFootR, shin, {0, -0.38f, 0}, m.foot);
-}
+// Bone offsets of this figure: hips, spine, chest, neck, head, shoulder, forearm, hand, hip, shin, foot.
+const skeleton::FigureProportions kProportions{
+    kHipsHeight, 0.13f, 0.24f, 0.40f, 0.07f, {0.58f, 0.32f}, 0.31f, 0.27f, {0.21f, -0.02f}, 0.38f, 0.38f};
 
 }  // namespace
 
 GameObject* BuildPursuerFigure(GameObject* parent) {
-    const Parts& m = Meshes();
-    GameObject* model = Bone(kBoneModel, parent, glm::vec3(0.0f));
-    GameObject* hips = Bone(kBoneHips, model, {0, kHipsHeight, 0}, m.pelvis);
-    GameObject* spine = Bone(kBoneSpine, hips, {0, 0.13f, 0}, m.torso);
-    GameObject* chest = Bone(kBoneChest, spine, {0, 0.24f, 0}, m.chest);
-    GameObject* neck = Bone(kBoneNeck, chest, {0, 0.40f, 0}, m.neck);
-    Bone(kBoneHead, neck, {0, 0.07f, 0}, m.head);
-    Arm(chest, true, m);
-    Arm(chest, false, m);
-    Leg(hips, true, m);
-    Leg(hips, false, m);
-    return model;
+    const skeleton::FigureBones bones = skeleton::BuildSkeleton(parent, Meshes(), kProportions, Paint());
+    return bones.model;
 }
 
 }  // namespace rl::content::pursuer
