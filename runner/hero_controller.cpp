@@ -79,6 +79,7 @@ void TriggerAnimator(GameObject* go, std::string_view trigger) {
 
 void HeroController::Awake() {
     RegisterInspector();
+    RegisterOperations();
     if (!TrackHooks::getGroundNear)
         TrackHooks::getGroundNear = [] {
             HeroController* h = MainHero();
@@ -127,7 +128,10 @@ void HeroController::FixedUpdate() {
 void HeroController::Update() {
     if (onlyShowMenu > 0 || Modules::statusGame == StatusGame::stop) return;
     CheckReturnRun();
+    CheckCrackGlass();
     UpdateMoveLeftRight();
+    UpdateBackHero();
+    UpdateBalloon();
     UpdateJump();
     // A sleeping body would ignore gravity and the pushes that follow.
     if (Rigidbody* rb = Body(); rb && rb->IsSleeping()) rb->WakeUp();
@@ -633,6 +637,15 @@ void HeroController::JumpHero() {
 void HeroController::SetFallJumpHero() {
     ClearSlowDown();
     const float dt = Time::deltaTime();
+    if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
+        UpdateBonusTop();
+        return;
+    }
+    // A wall ride ends at the top of its jump, pushed back into the lane it came from.
+    if (handleJumpSkisWall != 0) HandleBackHero(1.0f);
+    // The jetpack and the hoverbike hold the runner up while their bar is shown.
+    if ((Modules::useRocket && HasProgress(TypeItems::jetpack)) || (Modules::useCable && HasProgress(TypeItems::hoverbike)))
+        return;
     if (Modules::useJumper) {
         if (countTimeFallJumper < timeFallJumper) {
             countTimeFallJumper += dt;
@@ -650,9 +663,14 @@ void HeroController::SetFallJumpHero() {
     }
     mesStartJump = false;
     checkFalling = true;
+    const bool rocket = Modules::useRocket, cable = Modules::useCable, jumper = Modules::useJumper;
     SetRigibodyNormal();
     oldPointBefore = glm::vec3(static_cast<float>(numberLaneOld) * moveLeftRight, Position().y, 0.0f);
     AddForceHero(7.0f);
+    if (rocket) RemoveRocketItem(true);
+    if (cable) RemoveCableItem(true);
+    if (jumper) RemoveJumperItem(true);
+    if (rocket || cable || jumper) ResetCameraFollow();
 }
 
 // ---------------------------------------------------------------- roll and falling
@@ -817,14 +835,20 @@ void HeroController::OnCollisionEnter(const Collision& collision) {
     typeCollider = ClassifyContact(collision);
     if (IsFlightActive()) return;
     if (typeCollider == TypeCollider::bottom) {
-        // The balloon's landing in flyScene comes with the balloon itself.
-        if (!checkFalling || status == StatusGame::flyScene) return;
+        if (!checkFalling) return;
+        if (status == StatusGame::flyScene) {
+            if (mesAniRunNow == TypeAniRun::balloonDriver) LandBalloon(collision.gameObject);
+            return;
+        }
         HandleOnTerrain();
         if (!isDown) SetReturnRunBasic(false);
         AutoControlLast();
         return;
     }
-    if (HeroHooks::reactContact) HeroHooks::reactContact(*this, typeCollider, collision);
+    if (HeroHooks::reactContact)
+        HeroHooks::reactContact(*this, typeCollider, collision);
+    else
+        ReactContact(typeCollider, collision);
 }
 
 void HeroController::OnCollisionExit(const Collision& collision) {
@@ -871,6 +895,11 @@ void HeroController::ReStart() {
     oldPointBefore = p;
     overBonusRoad = false;
     checkFalling = false;
+    // Nothing of a flight or a crash outlives a revival.
+    mesFlyBalloon = false;
+    isFlying = false;
+    listCollCheck.clear();
+    if (GameObject* c = myCollider.get()) c->transform().localScale.x = originScaleX;
     AddForceHero(7.0f);
     statusHero = StatusHero::run;
     typeAniRun = TypeAniRun::runNormal;
@@ -898,9 +927,6 @@ void HeroController::UpdateFarEnemy() {
     if (Modules::distanceEnemy >= 3) Modules::distanceEnemy = 2;
 }
 
-void HeroController::UseSkis() {
-    if (HeroHooks::useSkis) HeroHooks::useSkis(*this);
-}
 
 void HeroController::SetDownBonusRoad(int typeAni) {
     if (Modules::statusGame == StatusGame::bonusEffect) return;
@@ -1008,7 +1034,8 @@ void HeroController::RegisterInspector() {
         static constexpr std::string_view kFields[] = {
             "laneNow",   "laneNew",  "status",   "position", "x",       "y",         "z",
             "isJumping", "isRolling", "isFalling", "isMoving", "addMoreMove", "aniNow", "typeAniRun",
-            "clip",      "clipSpeed", "idHero",   "onlyShowMenu", "colliderHeight"};
+            "clip",      "clipSpeed", "idHero",   "onlyShowMenu", "colliderHeight", "typeCollider", "isPushedBack",
+            "wallRide"};
         if (std::find(std::begin(kFields), std::end(kFields), field) == std::end(kFields)) return std::nullopt;
         HeroController* h = MainHero();
         if (!h) return nlohmann::json(nullptr);
@@ -1029,6 +1056,9 @@ void HeroController::RegisterInspector() {
         if (field == "typeAniRun") return std::string(TypeAniRunName(h->typeAniRun));
         if (field == "idHero") return h->idHero;
         if (field == "onlyShowMenu") return h->onlyShowMenu;
+        if (field == "typeCollider") return std::string(TypeColliderName(h->typeCollider));
+        if (field == "isPushedBack") return h->mesStartBack;
+        if (field == "wallRide") return h->handleJumpSkisWall;
         if (field == "colliderHeight") {
             GameObject* c = h->myCollider.get();
             return c ? nlohmann::json(c->transform().localScale.y) : nlohmann::json(nullptr);

@@ -18,6 +18,8 @@
 #include "runner/status_hero.h"
 #include "runner/type_ani_run.h"
 #include "runner/type_collider.h"
+#include "core/type_items.h"
+#include "track/type_falling.h"
 
 namespace rl {
 
@@ -87,7 +89,7 @@ public:
     void MoveRight(bool checkMoreMove = false);
     void MoveUp(bool checkMoreMove = false);
     void MoveDown(bool checkMoreMove = false);
-    // The double tap: the hoverboard (through HeroHooks::useSkis).
+    // The double tap: the hoverboard from the stock (the tutorial's step 4 included).
     void UseSkis();
     // Puts the runner in the middle lane, running; starts "UpdateFarEnemy" and "CheckCeintBlock".
     void ReStart();
@@ -140,6 +142,55 @@ public:
     // Classifies a contact (bottom, left, right, front, slower) and records ground in checkEnterExitCol.
     TypeCollider ClassifyContact(const Collision& collision);
 
+    // ---------------------------------------------------------------- contacts and crashes
+    // The reaction to a classified contact other than a landing (side bump, wall ride, head-on, stumble).
+    void ReactContact(TypeCollider type, const Collision& collision);
+    // The crash of the given kind (or the hoverboard's absorbing it): status over, save-me after a delay.
+    void ColliderWithBarrier(TypeFalling typeDie);
+    // A stumble: the pursuer gains one step and the track halts until the runner recovers.
+    void ColliderObjectSlowSpeed();
+    // Starts a push-back toward oldPointBefore's lane.
+    void BackHero(float timeMore = 1.0f);
+    // BackHero unless one is under way; freezes the lane change either way.
+    void HandleBackHero(float timeMore = 1.0f);
+    // listCollCheck = every obstacle collider within 15 of the runner.
+    void GetCollWhenBack();
+    void ShowPanelCrack();
+    void ShowBoxSaveMe();
+    // The camera follows the runner again; a followed gate marker goes.
+    void SetBackObjectFollow();
+    void DestroyBalloon();
+    // Freezes the runner when an online race is decided.
+    void SetStopGame();
+
+    // ---------------------------------------------------------------- pickups and power-ups
+    // The effect of a pickup of kind codeItem at x = pointXItems (useBuy: bought at the run start).
+    void RunFunctionItem(TypeItems codeItem, float pointXItems, bool useBuy = false);
+    void RemoveSkisItem(bool setAni = true);
+    void RemovePowerItem();
+    void RemoveMagnetItem(bool setAni = true);
+    void RemoveXPointItem();
+    void RemoveRocketItem(bool setAni = true);
+    void RemoveJumperItem(bool setAni = true);
+    void RemoveCableItem(bool setAni = true);
+    // Before a revival: the attached models go and the multiplier is undone.
+    void ResetItemUse();
+    // The hoverboard absorbs a crash: clears the way around and ends 0.3 s later.
+    void RebornSkis();
+    // Closes every timer bar of the kind at the next physics step (ending its power-up).
+    static void RemoveProgress(TypeItems codeItem);
+    // Whether a live (not closing) timer bar of the kind is shown.
+    static bool HasProgress(TypeItems codeItem);
+    // Ends the hoverboard the way its bar does (closing the bar, or 0.3 s later without one).
+    void EndSkisByBar();
+    // Snaps the runner to the lane nearest x.
+    void SetLaneFollowItem(float x);
+    // Registers the operations the timer bars call by name on the runner.
+    static void RegisterOperations();
+    // Body code fittings are looked up with codeBody; the attached hoverboard model.
+    GameObject* GetSkisNow() const { return skisNow.get(); }
+    bool GetDoneBackHero() const { return doneBackHero; }
+
     // The clip field of a kind (the first entry of a list field); null when missing.
     AnimationClipPtr GetClipOfKind(TypeAniRun kind) const;
     size_t CountClipsOfKind(TypeAniRun kind) const;
@@ -177,11 +228,28 @@ public:
     void Update() override;
     void OnCollisionEnter(const Collision& collision) override;
     void OnCollisionExit(const Collision& collision) override;
+    void OnTriggerEnter(Collider* other) override;
     void RemapRefs(const RefRemapper& r) override;
 
 private:
     enum class GuideMove { left, right, up, down };
 
+    void UpdateBackHero();
+    void SetDoneBackHero();
+    void CheckCrackGlass();
+    void UpdateBonusTop();
+    void UpdateBalloon();
+    void FlyBalloon();
+    void SetFallBalloon();
+    void LandBalloon(GameObject* ground);
+    void CreateEffectItemFly(float factor);
+    void RemoveEffectItemFly();
+    void SetAniAfterFall();
+    void FlightEndClip();
+    void ChangeFamilyMagnet(bool start);
+    void HideSkisForFlight();
+    void UpdateXPointLabel();
+    void RefreshCoinLabel();
     void UpdateMoveLeftRight();
     void UpdateJump();
     void CheckReturnRun();

@@ -29,10 +29,10 @@ public:
     static inline std::function<void(const std::shared_ptr<const AudioClip>& clip, GameObject* object)> playAudioClipLoop;
     // A text of the current language by its key ("playSwipeRight"); default: the English text.
     static inline std::function<std::string(std::string_view key)> languageText;
-    // How the runner reacts to a classified contact other than a landing (side bumps, head-on
-    // crashes, stumbles, wall rides); default: nothing happens.
+    // Replaces the runner's own reaction to a classified contact other than a landing (side bumps,
+    // head-on crashes, stumbles, wall rides); default: HeroController::ReactContact.
     static inline std::function<void(HeroController& hero, TypeCollider type, const Collision& collision)> reactContact;
-    // The double tap: the hoverboard (UseSkis); default: nothing.
+    // Replaces the double tap's hoverboard (UseSkis); default: HeroController's own UseSkis.
     static inline std::function<void(HeroController& hero)> useSkis;
     // The pursuer is shown again when the runner comes back from the bonus road; default: nothing.
     static inline std::function<void()> showEnemy;

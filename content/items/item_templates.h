@@ -1,0 +1,36 @@
+#pragma once
+// The power-up models a runner wears (sneakers, magnet, jetpack, hoverbike, balloon) and the
+// hoverboards "001" and "002", each with its fitting for the chunky hero body "N01". Templates
+// are active objects under an inactive holder (`parent` when it is inactive, else a new holder
+// under it); Modules::SetModelUseItem attaches copies.
+#include <string>
+#include <vector>
+
+namespace rl {
+class GameObject;
+}
+
+namespace rl::content::items {
+
+struct ItemTemplates {
+    GameObject* shoeLeft = nullptr;   // Modules::itemShoeLeft (carries the sneaker-type magnet)
+    GameObject* shoeRight = nullptr;  // Modules::itemShoeRight
+    GameObject* magnet = nullptr;     // Modules::itemMagnet (carries the magnet-type magnet)
+    GameObject* rocket = nullptr;     // Modules::itemRocket
+    GameObject* cable = nullptr;      // Modules::itemCable
+    GameObject* balloon = nullptr;    // the balloon the runner hangs from
+};
+
+// The inactive holder templates go under, given the parent asked for.
+GameObject* Holder(GameObject* parent);
+// Builds every item template under `parent` (may be null).
+ItemTemplates BuildItemTemplates(GameObject* parent);
+// Sets Modules::itemShoeLeft … itemCable from `t`.
+void InstallItemTemplates(const ItemTemplates& t);
+// A ridden hoverboard: "001" (blue) or "002" (green); any other code builds "001"'s look under
+// that name. Carries a hoverboard-type magnet and SparksLeft/SparksRight particle points.
+GameObject* BuildRideHoverboard(const std::string& code, GameObject* parent);
+// The hoverboard codes built here.
+std::vector<std::string> RideHoverboardCodes();
+
+}  // namespace rl::content::items
