@@ -1,0 +1,59 @@
+// Scripted end-to-end runs: the real binary plays a script of docs/scripts/ on a fresh data folder,
+// and every expect and until line of the script must hold.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct ScriptRun {
+    int status = -1;
+    std::string out, err;
+};
+
+ScriptRun PlayScript(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rushline-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    const std::string script = std::string(RUSHLINE_SOURCE_DIR) + "/docs/scripts/" + name + ".txt";
+    const std::string errPath = (dir / "stderr.txt").string();
+    const std::string cmd = std::string(RUSHLINE_BIN) + " --headless --script " + script + " --data-dir " +
+                            (dir / "data").string() + " 2>" + errPath;
+    ScriptRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int raw = ::pclose(p);
+    std::ifstream e(errPath);
+    r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
+    std::filesystem::remove_all(dir);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+TEST(TutorialRun, FreshInstallPlaysTheFourMovesAndRunsAMinute) {
+    const ScriptRun r = PlayScript("tutorial_run");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    // The three snapshots: at the start of the run, after the four moves, after the minute.
+    EXPECT_NE(r.out.find("\"stepGuide\":0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"stepGuide\":4"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"statusGame\":\"play\""), std::string::npos) << r.out;
+}
+
+TEST(WholeLoop, RunCrashReviveCrashBonusNewBestAndBackToTheMenu) {
+    const ScriptRun r = PlayScript("whole_loop");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"bonusFirst\":1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"statusGame\":\"menu\""), std::string::npos) << r.out;
+}
+
+}  // namespace
