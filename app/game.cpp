@@ -4,10 +4,14 @@
 #include "content/content.h"
 #include "core/game_services.h"
 #include "core/lifecycle_hooks.h"
+#include "core/modules.h"
+#include "core/type_items.h"
 #include "core/run_feedback.h"
 #include "platform/app/application.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
+#include "platform/debug/script_hooks.h"
+#include "runner/hero_controller.h"
 
 namespace rl {
 
@@ -28,6 +32,24 @@ bool Game::Boot() {
     return true;
 }
 
-void Game::InstallServices() { GameServices::Install(); }
+void Game::InstallServices() {
+    GameServices::Install();
+    // Scripted runs may hand the runner a pickup, so a power-up can be shown and measured on cue.
+    ScriptHooks::Get().pickup = [](const std::string& kind, std::string& error) {
+        HeroController* hero = Modules::mainCharacter ? Modules::mainCharacter->GetComponent<HeroController>() : nullptr;
+        if (!hero || Modules::statusGame != StatusGame::play) {
+            error = "the runner is not running";
+            return false;
+        }
+        for (int i = 0; i < kTypeItemsCount; ++i) {
+            const auto type = static_cast<TypeItems>(i);
+            if (TypeItemsName(type) != kind) continue;
+            hero->RunFunctionItem(type, hero->transform().position().x);
+            return true;
+        }
+        error = "no pickup kind '" + kind + "'";
+        return false;
+    };
+}
 
 }  // namespace rl

@@ -260,6 +260,13 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                 if (!ok) return Fail(kCheckFailed, c, "screenshot: " + why);
                 break;
             }
+            case V::Pickup: {
+                auto& hook = ScriptHooks::Get().pickup;
+                if (!hook) return Fail(kScriptError, c, "pickup: this build has no runner");
+                std::string why;
+                if (!hook(c.args[0], why)) return Fail(kCheckFailed, c, "pickup: " + why);
+                break;
+            }
             case V::Quit: i = script_.commands.size(); break;
         }
     }

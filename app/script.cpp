@@ -163,6 +163,10 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             c.verb = V::Print;
             if (n == 0) return fail("print takes at least one name");
             started = true;
+        } else if (verb == "pickup") {
+            c.verb = V::Pickup;
+            if (n != 1) return fail("pickup takes one pickup kind, e.g. magnet");
+            started = true;
         } else if (verb == "screenshot") {
             c.verb = V::Screenshot;
             if (n != 1) return fail("screenshot takes one file path");

@@ -15,6 +15,9 @@ struct ScriptHooks {
     // A language code such as "vi" or "pt-BR" as the device's system language.
     std::function<bool(const std::string& code, std::string& error)> setLanguage;
 
+    // Gives the runner a pickup by its kind's name ("magnet", "jetpack") as if it had touched one.
+    std::function<bool(const std::string& kind, std::string& error)> pickup;
+
     static ScriptHooks& Get();
 };
 
