@@ -8,6 +8,7 @@
 #include "content/audio/sound_names.h"
 #include "content/heroes/hero_template.h"
 #include "content/scenes/scene_tuning.h"
+#include "content/ui/icon_painter.h"
 #include "content/track/air_stream.h"
 #include "core/list_resources_game.h"
 #include "core/modules.h"
@@ -51,6 +52,10 @@ ListResourcesGame* BuildListResources() {
 }
 
 void FillListResources(ListResourcesGame& list) {
+    // Timer-bar icons in the runner's order: hoverboard, sneakers, magnet, jetpack, multiplier, hoverbike.
+    list.listIconItem.clear();
+    for (const char* icon : {"hoverboard", "sneaker", "magnet", "jetpack", "multiplier", "hoverbike"})
+        list.listIconItem.push_back(ui::IconSprite(icon).texture);
     const SoundBank& bank = SoundBank::Shared();
     namespace s = sounds;
     list.audioBackgrond = bank.Get(s::kMusicMain);

@@ -192,6 +192,41 @@ void Draw(IconPainter& p, const std::string& name) {
         for (float t : {-0.16f, 0.16f})
             p.Box(c + t * V(std::cos(glm::radians(25.0f)), std::sin(glm::radians(25.0f))), {0.025f, 0.13f}, 0.0f,
                   glm::vec4(1.0f), 25.0f, true);
+    } else if (name == "sneaker") {
+        // A high-top shoe with a thick sole and a speed streak.
+        p.Polygon({{0.2f, 0.3f}, {0.82f, 0.3f}, {0.84f, 0.42f}, {0.6f, 0.5f}, {0.46f, 0.72f}, {0.24f, 0.72f}});
+        p.Box({0.52f, 0.25f}, {0.34f, 0.05f}, 0.04f);
+        p.Line({0.31f, 0.58f}, {0.45f, 0.58f}, 0.04f, glm::vec4(1.0f), true);
+        p.Line({0.08f, 0.45f}, {0.16f, 0.45f}, 0.05f);
+    } else if (name == "magnet") {
+        // A horseshoe magnet, its poles cut across.
+        p.Ring({0.5f, 0.55f}, 0.24f, 0.16f);
+        p.Box({0.5f, 0.32f}, {0.4f, 0.24f}, 0.0f, glm::vec4(1.0f), 0.0f, true);
+        p.Box({0.31f, 0.38f}, {0.08f, 0.17f}, 0.02f);
+        p.Box({0.69f, 0.38f}, {0.08f, 0.17f}, 0.02f);
+        p.Line({0.2f, 0.3f}, {0.42f, 0.3f}, 0.035f, glm::vec4(1.0f), true);
+        p.Line({0.58f, 0.3f}, {0.8f, 0.3f}, 0.035f, glm::vec4(1.0f), true);
+    } else if (name == "jetpack") {
+        // Two tanks with flames under them.
+        for (float x : {0.36f, 0.64f}) {
+            p.Box({x, 0.58f}, {0.11f, 0.22f}, 0.1f);
+            p.Polygon({{x - 0.07f, 0.32f}, {x + 0.07f, 0.32f}, {x, 0.12f}});
+        }
+        p.Box({0.5f, 0.6f}, {0.06f, 0.12f}, 0.02f);
+    } else if (name == "multiplier") {
+        // "x2": a cross and a two drawn with strokes.
+        p.Line({0.16f, 0.32f}, {0.4f, 0.6f}, 0.08f);
+        p.Line({0.16f, 0.6f}, {0.4f, 0.32f}, 0.08f);
+        p.Ring({0.66f, 0.62f}, 0.13f, 0.08f);
+        p.Box({0.6f, 0.5f}, {0.2f, 0.12f}, 0.0f, glm::vec4(1.0f), 0.0f, true);
+        p.Line({0.78f, 0.6f}, {0.52f, 0.28f}, 0.08f);
+        p.Line({0.52f, 0.28f}, {0.82f, 0.28f}, 0.08f);
+    } else if (name == "hoverbike") {
+        // A low bike on two glowing pads.
+        p.Polygon({{0.14f, 0.42f}, {0.86f, 0.42f}, {0.74f, 0.58f}, {0.44f, 0.6f}, {0.3f, 0.52f}});
+        p.Line({0.66f, 0.6f}, {0.76f, 0.74f}, 0.06f);
+        p.Disc({0.28f, 0.3f}, 0.1f);
+        p.Disc({0.72f, 0.3f}, 0.1f);
     } else if (name == "key") {
         p.Ring({0.27f, 0.55f}, 0.14f, 0.09f);
         p.Box({0.6f, 0.55f}, {0.22f, 0.05f}, 0.02f);

@@ -43,7 +43,8 @@ private:
 
 // The pictograms of the main page, white on transparent (an Image tints them), cached by name:
 // "missions", "challenge", "toprun", "hero", "shop", "settings", "share", "invite", "hoverboard",
-// "key", "pause", "plus", "headStart", "scoreBooster", "avatar", "lock", "arrow", "online".
+// "key", "pause", "plus", "headStart", "scoreBooster", "avatar", "lock", "arrow", "online", and the
+// power-ups of the timer bars: "sneaker", "magnet", "jetpack", "multiplier", "hoverbike".
 // The coin ("coin") and the empty avatar ("avatarNull") keep their own colours. Unknown names give
 // a plain disc.
 Sprite IconSprite(const std::string& name);
