@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <new>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
@@ -53,6 +55,39 @@ float Damping(float drag, float step) {
     const float keep = 1.0f - drag * step;
     if (keep <= 0.0f) return 1.0f;
     return std::clamp(1.0f - std::pow(keep, 1.0f / step), 0.0f, 1.0f);
+}
+
+float BoxMargin(const Collider::Dims& d) {
+    const float smallest = std::min({d.halfExtents.x, d.halfExtents.y, d.halfExtents.z});
+    return std::min(0.04f, smallest * 0.25f);
+}
+
+// Which spare list a shape for these dims comes from; one per Bullet shape class.
+size_t ShapeSlot(const Collider::Dims& d) {
+    switch (d.kind) {
+        case Collider::Dims::Kind::Box: return 0;
+        case Collider::Dims::Kind::Sphere: return 1;
+        case Collider::Dims::Kind::Capsule: break;
+    }
+    return d.axis == 0 ? 2 : d.axis == 2 ? 4 : 3;
+}
+
+bool SameShapeType(const btCollisionShape& s, const Collider::Dims& d) {
+    switch (d.kind) {
+        case Collider::Dims::Kind::Box: return s.getShapeType() == BOX_SHAPE_PROXYTYPE;
+        case Collider::Dims::Kind::Sphere: return s.getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+        case Collider::Dims::Kind::Capsule: break;
+    }
+    if (s.getShapeType() != CAPSULE_SHAPE_PROXYTYPE) return false;
+    const int up = static_cast<const btCapsuleShape&>(s).getUpAxis();
+    return up == (d.axis == 0 ? 0 : d.axis == 2 ? 2 : 1);
+}
+
+template <class Capsule>
+void Reconstruct(btCollisionShape* at, const Collider::Dims& d) {
+    auto* c = static_cast<Capsule*>(at);
+    std::destroy_at(c);
+    ::new (static_cast<void*>(c)) Capsule(d.radius, d.halfHeight * 2.0f);
 }
 
 glm::vec3 BodyVelocity(const ColliderRecord* r) {
@@ -173,14 +208,44 @@ void PhysicsWorldImpl::Compact() {
 
 // ---------------------------------------------------------------- colliders
 
-void PhysicsWorldImpl::BuildShape(ColliderRecord* r) {
+void PhysicsWorldImpl::BuildShape(ColliderRecord* r, std::unique_ptr<btCollisionShape> spare) {
     const Collider::Dims& d = r->dims;
     std::unique_ptr<btCollisionShape> s;
+    if (spare && SameShapeType(*spare, d)) {
+        // A fresh shape in the old one's storage: exactly what a new one would be, without the heap.
+        // The spare is in no world and no compound, so nothing points at it.
+        btCollisionShape* at = spare.get();
+        switch (d.kind) {
+            case Collider::Dims::Kind::Box: {
+                auto* box = static_cast<btBoxShape*>(at);
+                std::destroy_at(box);
+                ::new (static_cast<void*>(box)) btBoxShape(Bt(d.halfExtents));
+                box->setMargin(BoxMargin(d));
+                break;
+            }
+            case Collider::Dims::Kind::Sphere: {
+                auto* sphere = static_cast<btSphereShape*>(at);
+                std::destroy_at(sphere);
+                ::new (static_cast<void*>(sphere)) btSphereShape(d.radius);
+                break;
+            }
+            case Collider::Dims::Kind::Capsule:
+                if (d.axis == 0)
+                    Reconstruct<btCapsuleShapeX>(at, d);
+                else if (d.axis == 2)
+                    Reconstruct<btCapsuleShapeZ>(at, d);
+                else
+                    Reconstruct<btCapsuleShape>(at, d);
+                break;
+        }
+        r->object.setCollisionShape(at);
+        r->shape = std::move(spare);
+        return;
+    }
     switch (d.kind) {
         case Collider::Dims::Kind::Box: {
             auto box = std::make_unique<btBoxShape>(Bt(d.halfExtents));
-            const float smallest = std::min({d.halfExtents.x, d.halfExtents.y, d.halfExtents.z});
-            box->setMargin(std::min(0.04f, smallest * 0.25f));
+            box->setMargin(BoxMargin(d));
             s = std::move(box);
             break;
         }
@@ -264,7 +329,21 @@ void PhysicsWorldImpl::ResolveAttachment(ColliderRecord* r) {
 
 void PhysicsWorldImpl::AddCollider(Collider* c, const std::shared_ptr<PhysicsWorld>& self) {
     if (c->link_.Live()) return;
-    auto rec = std::make_unique<ColliderRecord>();
+    GameObject* go = c->gameObject();
+    const Pose p = WorldPose(go->transform());
+    const Collider::Dims dims = c->WorldDims(glm::abs(p.scale));
+    std::unique_ptr<ColliderRecord> rec;
+    std::unique_ptr<btCollisionShape> spareShape;
+    if (auto& spares = spareColliders[ShapeSlot(dims)]; !spares.empty()) {
+        rec = std::move(spares.back());
+        spares.pop_back();
+        // Start from a fresh record, as a new one would.
+        spareShape = std::move(rec->shape);
+        std::destroy_at(rec.get());
+        std::construct_at(rec.get());
+    } else {
+        rec = std::make_unique<ColliderRecord>();
+    }
     ColliderRecord* r = rec.get();
     if (c->link_.id == 0) c->link_.id = nextId++;
     r->collider = c;
@@ -274,13 +353,11 @@ void PhysicsWorldImpl::AddCollider(Collider* c, const std::shared_ptr<PhysicsWor
     c->link_.record = r;
     c->link_.world = self;
 
-    GameObject* go = c->gameObject();
     r->layer = std::clamp(go->layer(), 0, 31);
     r->trigger = c->isTrigger;
     r->parent = go->parent();
-    const Pose p = WorldPose(go->transform());
-    r->dims = c->WorldDims(glm::abs(p.scale));
-    BuildShape(r);
+    r->dims = dims;
+    BuildShape(r, std::move(spareShape));
     const btTransform t(Bt(p.rotation), Bt(p.position + p.rotation * (p.scale * c->center)));
     r->object.setWorldTransform(t);
     r->object.setInterpolationWorldTransform(t);
@@ -317,7 +394,8 @@ void PhysicsWorldImpl::RemoveCollider(ColliderRecord* r, bool raiseExits) {
         RebuildCompound(b);  // before the shape goes: the compound points at it
     }
     if (Collider* c = r->collider) c->link_.record = nullptr;
-    colliders[r->slot].reset();
+    r->collider = nullptr;
+    spareColliders[ShapeSlot(r->dims)].push_back(std::move(colliders[r->slot]));
     holes = true;
 }
 

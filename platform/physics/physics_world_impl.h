@@ -152,7 +152,8 @@ struct PhysicsWorldImpl {
     void RebuildCompound(BodyRecord* b);
     void ResolveAttachment(ColliderRecord* r);
     BodyRecord* FindBody(const Collider* c) const;
-    void BuildShape(ColliderRecord* r);
+    // Builds r's shape for r->dims, in the storage of `spare` when that is a shape of the same type.
+    void BuildShape(ColliderRecord* r, std::unique_ptr<btCollisionShape> spare = nullptr);
     void SyncBody(BodyRecord* b);
     void SyncCollider(ColliderRecord* r);
     void PlaceAttached(ColliderRecord* r);
@@ -178,6 +179,9 @@ struct PhysicsWorldImpl {
 
     std::vector<std::unique_ptr<ColliderRecord>> colliders;  // registration order, null holes
     std::vector<std::unique_ptr<BodyRecord>> bodies;
+    // Records of removed colliders with their shapes, by shape type (box, sphere, capsule x/y/z):
+    // track pieces are shown and hidden all the time, and re-enabling a collider then allocates nothing.
+    std::array<std::vector<std::unique_ptr<ColliderRecord>>, 5> spareColliders;
     bool holes = false;
     uint64_t nextId = 1;
     uint64_t steps = 0;

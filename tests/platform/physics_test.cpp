@@ -222,6 +222,42 @@ TEST_F(PhysicsTest, OverlapSphereCountsSurfacesUpToTheRadius) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2.51f, ~(1u << 9)).size(), 2u);
 }
 
+TEST_F(PhysicsTest, ColliderEnabledAfterAnotherLeftTakesItsOwnShapeAndPlace) {
+    // Removed colliders hand their Bullet objects on: a later collider must not inherit size or place.
+    BoxCollider* small = Box("Small", {0, 0, 0}, {1, 1, 1});
+    GameObject* ball = GameObject::Create("Ball");
+    ball->AddComponent<SphereCollider>()->radius = 0.5f;
+    Frames(1);
+    small->gameObject()->SetActive(false);
+    ball->SetActive(false);
+    BoxCollider* large = Box("Large", {10, 0, 0}, {4, 4, 4});
+    GameObject* big = GameObject::Create("BigBall");
+    big->transform().localPosition = {-10, 0, 0};
+    big->AddComponent<SphereCollider>()->radius = 2.0f;
+    Physics::SyncTransforms();
+
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, large);
+    EXPECT_NEAR(hit.distance, 3.0f, 1e-4f);
+    EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 0.6f).empty());
+    const std::vector<Collider*> near = Physics::OverlapSphere({-10, 2.5f, 0}, 0.6f);
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_EQ(near[0]->gameObject(), big);
+
+    // Bodies meet the new size too: one dropped on the large box rests on its top.
+    Rigidbody* rb = Body({10, 4, 0});
+    Frames(100);
+    EXPECT_NEAR(rb->transform().position().y, 2.5f, 0.05f);
+    // And the old ones come back as they were.
+    small->gameObject()->SetActive(true);
+    Physics::SyncTransforms();
+    ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, small);
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, KinematicFloorMovedUnderALockedBodyDoesNotDragIt) {
     struct Row {
         RigidbodyConstraints constraints;
