@@ -201,11 +201,16 @@ struct SqliteScoreStore::Connection {
 
 namespace {
 
+// Reads every row, then resets the statement for the next user of its connection, also when a
+// step throws.
 std::vector<ScoreRow> ReadRows(Statement& statement) {
+    struct EndOnExit {
+        Statement& s;
+        ~EndOnExit() { s.End(); }
+    } end{statement};
     std::vector<ScoreRow> rows;
     while (statement.Step())
         rows.push_back({statement.ColumnText(0), statement.ColumnText(1), statement.ColumnInt(2)});
-    statement.End();
     return rows;
 }
 
@@ -361,12 +366,7 @@ std::vector<ScoreRow> SqliteScoreStore::World(std::string_view table, int limit)
     s.Begin();
     s.Text(1, table);
     s.Int(2, limit);
-    try {
-        return ReadRows(s);
-    } catch (...) {
-        s.End();
-        throw;
-    }
+    return ReadRows(s);
 }
 
 std::vector<ScoreRow> SqliteScoreStore::Country(std::string_view table, std::string_view country, int limit) {
@@ -376,12 +376,7 @@ std::vector<ScoreRow> SqliteScoreStore::Country(std::string_view table, std::str
     s.Text(1, table);
     s.Text(2, country);
     s.Int(3, limit);
-    try {
-        return ReadRows(s);
-    } catch (...) {
-        s.End();
-        throw;
-    }
+    return ReadRows(s);
 }
 
 std::vector<ScoreRow> SqliteScoreStore::Multiplayer(std::string_view table, int limit) {
@@ -390,12 +385,7 @@ std::vector<ScoreRow> SqliteScoreStore::Multiplayer(std::string_view table, int 
     s.Begin();
     s.Text(1, table);
     s.Int(2, limit);
-    try {
-        return ReadRows(s);
-    } catch (...) {
-        s.End();
-        throw;
-    }
+    return ReadRows(s);
 }
 
 bool SqliteScoreStore::Ping() {
