@@ -2,10 +2,8 @@
 // game (track, runner, pursuer, HUD, physics) on the null window, as a headless run plays it.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "app/game.h"
@@ -15,32 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/debug/script_hooks.h"
 #include "platform/input/clickable.h"
-
-namespace {
-std::atomic<bool> gCount{false};
-std::atomic<long> gAllocs{0};
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    if (gCount.load(std::memory_order_relaxed)) gAllocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    if (gCount.load(std::memory_order_relaxed)) gAllocs.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n ? n : 1);
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/counting_new.h"
 
 namespace {
 
@@ -80,11 +53,11 @@ void BM_RunFrameWithMagnetAndAirCoins(benchmark::State& state) {
 
     long frames = 0, allocs = 0;
     for (auto _ : state) {
-        gAllocs = 0;
-        gCount = true;
+        rl::testing::allocations = 0;
+        rl::testing::countAllocations = true;
         engine.Step();
-        gCount = false;
-        allocs += gAllocs;
+        rl::testing::countAllocations = false;
+        allocs += rl::testing::allocations;
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0.0;

@@ -2,10 +2,6 @@
 // pass, and steady frames that allocate nothing. Skipped when no GL context can be created.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "platform/core/layers.h"
 #include "platform/core/world.h"
 #include "platform/render/camera.h"
@@ -16,35 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "tests/platform/render_gl_window.h"
-
-namespace {
-std::atomic<bool> gCountAllocations{false};
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// Counts heap allocations while a test asks for it (malloc/free underneath, matched on purpose).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (gCountAllocations.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// Every form that pairs with the replaced delete goes through malloc too, or a library that
-// allocates with the no-throw form would free memory the sanitizer's allocator handed out.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (gCountAllocations.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/support/counting_new.h"
 
 namespace rl {
 namespace {
@@ -261,11 +229,11 @@ TEST_F(RenderGl, SteadyFramesAllocateNothing) {
     Graphics::SetUiSource([&] { return &list; });
     for (int i = 0; i < 120; ++i) World::Get().Frame(1.0 / 60.0);  // fill pools and buffers
     ASSERT_GT(ps->particleCount(), 100);
-    gAllocations = 0;
-    gCountAllocations = true;
+    rl::testing::allocations = 0;
+    rl::testing::countAllocations = true;
     for (int i = 0; i < 30; ++i) World::Get().Frame(1.0 / 60.0);
-    gCountAllocations = false;
-    EXPECT_EQ(gAllocations.load(), 0);
+    rl::testing::countAllocations = false;
+    EXPECT_EQ(rl::testing::allocations.load(), 0);
     EXPECT_GT(Graphics::stats().particles, 100);
 }
 
