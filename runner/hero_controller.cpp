@@ -18,6 +18,7 @@
 #include "platform/ui/text.h"
 #include "runner/camera_controller.h"
 #include "runner/hero_hooks.h"
+#include "runner/move_to_magnet.h"
 #include "track/barrier_information.h"
 #include "track/bonus_road_down.h"
 #include "track/terrain_controller.h"
@@ -85,6 +86,8 @@ void HeroController::Awake() {
             HeroController* h = MainHero();
             return h ? h->GetGroundNear() : 0.0f;
         };
+    if (!TrackHooks::isPulledByMagnet)
+        TrackHooks::isPulledByMagnet = [](const GameObject* coin) { return MoveToMagnet::IsPulled(coin); };
 }
 
 void HeroController::Start() {

@@ -146,7 +146,7 @@ void HeroController::OnTriggerEnter(Collider* other) {
     }
     if (kind == TypeItems::coin) {
         // A coin on its way to a magnet is counted when it arrives.
-        if (item->GetComponent<MoveToMagnet>() || !info->IsRevealed()) return;
+        if (MoveToMagnet::IsPulled(item) || !info->IsRevealed()) return;
         if (high) high->PlayEffectEatCoins(at);
     } else if (high) {
         high->PlayEffectEatItems(at);

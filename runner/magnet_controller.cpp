@@ -31,7 +31,7 @@ void MagnetController::Attract() {
         GameObject* coin = c ? c->gameObject() : nullptr;
         if (!coin) continue;
         const ItemInformation* info = coin->GetComponent<ItemInformation>();
-        if (!info || info->typeItem != TypeItems::coin || coin->GetComponent<MoveToMagnet>()) continue;
+        if (!info || info->typeItem != TypeItems::coin || MoveToMagnet::IsPulled(coin)) continue;
         if (coin->childCount() == 0 || !coin->child(0)->activeSelf()) continue;
         GameObject* target = gameObject();
         if (typeMagnet != TypeMagnet::magnet) {
@@ -39,7 +39,9 @@ void MagnetController::Attract() {
             if (std::fabs(p.x - r.x) > kSameLane || p.y >= r.y + 2.4f || p.z >= r.z) continue;
             target = runner;
         }
-        auto* move = coin->AddComponent<MoveToMagnet>();
+        // A coin keeps its puller between pulls, so a magnet run allocates nothing.
+        auto* move = coin->GetComponent<MoveToMagnet>();
+        if (!move) move = coin->AddComponent<MoveToMagnet>();
         move->myMagnet = target;
         move->speedMove = speedMove;
         move->radiusEnd = radiusEnd;

@@ -10,7 +10,14 @@
 
 namespace rl {
 
+bool MoveToMagnet::IsPulled(const GameObject* coin) {
+    const MoveToMagnet* m = coin ? coin->GetComponent<MoveToMagnet>() : nullptr;
+    return m && m->enabled();
+}
+
 void MoveToMagnet::Begin() {
+    done_ = false;
+    SetEnabled(true);
     GameObject* coin = gameObject();
     oldParent = coin->parent();
     coin->SetParent(nullptr, true);
@@ -48,7 +55,7 @@ void MoveToMagnet::PutBack() {
     if (auto* c = coin->GetComponent<Collider>()) c->SetEnabled(true);
     if (auto* info = coin->GetComponent<ItemInformation>()) info->ResetItem();
     coin->SetActive(false);
-    Destroy(this);
+    SetEnabled(false);
 }
 
 }  // namespace rl

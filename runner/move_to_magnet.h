@@ -1,6 +1,7 @@
 #pragma once
-// Added to a coin while a magnet pulls it: the coin leaves its piece, flies to the target and is
-// counted when it arrives; it goes back to its piece, hidden, either way.
+// Given to a coin while a magnet pulls it: the coin leaves its piece, flies to the target and is
+// counted when it arrives; it goes back to its piece, hidden, either way. The component stays on
+// the coin afterwards, switched off, ready for the next pull.
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 
@@ -15,6 +16,8 @@ public:
 
     // Detaches the coin and switches its collider off; call once after setting the fields.
     void Begin();
+    // Whether a magnet is pulling this coin in right now.
+    static bool IsPulled(const GameObject* coin);
     void FixedUpdate() override;
 
 private:

@@ -94,6 +94,7 @@ void TerrainController::RemapRefs(const RefRemapper& r) {
     r(effectAvatar);
     r(containEffectAvatar);
     r(poolTerrains);
+    avatarEffects_.clear();  // a copy makes its own effects
 }
 
 void TerrainController::ResolvePool() {
@@ -361,7 +362,10 @@ void TerrainController::UpdateSpeedBack() {
 
 // ------------------------------------------------------------------ per frame
 
-void TerrainController::LateUpdate() { MoveTrack(); }
+void TerrainController::LateUpdate() {
+    ExpireAvatarEffects();
+    MoveTrack();
+}
 
 void TerrainController::MoveTrack() {
     if (Modules::statusGame == StatusGame::over) {
@@ -466,12 +470,31 @@ void TerrainController::CreateEffectAvatar(const Sprite& sprite, const std::stri
     oldTimeEffect = now;
     GameObject* tmpl = effectAvatar.get();
     if (!tmpl) return;
-    GameObject* effect = Instantiate(tmpl, containEffectAvatar.get());
-    if (!effect) return;
+    // Each effect lives a second; a finished one is shown again rather than a new copy made.
+    AvatarEffect* slot = nullptr;
+    for (AvatarEffect& e : avatarEffects_)
+        if (GameObject* g = e.object.get(); g && !g->activeSelf()) {
+            slot = &e;
+            break;
+        }
+    if (!slot) {
+        GameObject* made = Instantiate(tmpl, containEffectAvatar.get());
+        if (!made) return;
+        made->SetActive(false);
+        avatarEffects_.push_back({made, 0.0f});
+        slot = &avatarEffects_.back();
+    }
+    GameObject* effect = slot->object.get();
+    slot->until = now + 1.0f;
     effect->SetActive(true);
     if (Image* image = FindImage(effect, "Avatar")) image->SetSprite(sprite);
     if (Text* label = FindText(effect, "TextHighScore")) label->SetText(text);
-    Destroy(effect, 1.0f);
+}
+
+void TerrainController::ExpireAvatarEffects() {
+    const float now = Time::time();
+    for (AvatarEffect& e : avatarEffects_)
+        if (GameObject* g = e.object.get(); g && g->activeSelf() && now >= e.until) g->SetActive(false);
 }
 
 void TerrainController::LoadImage(const std::string& url) {

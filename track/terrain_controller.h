@@ -103,6 +103,7 @@ private:
     void MoveTrack();
     void UpdateScore(float distance);
     void UpdateHighScorePanel();
+    void ExpireAvatarEffects();
     Routine LoadImageRoutine(std::string url);
     void RegisterInspector();
     TerrainInformation* Oldest() const;
@@ -111,6 +112,12 @@ private:
     std::shared_ptr<HttpRequest> avatarRequest_;
     long long shownScore_ = -1;    // value the score text shows now (-1: not yet written)
     long long shownMissing_ = -1;  // value the points-missing text shows now
+    // Avatar effects made so far; one that has had its second goes back here, hidden, for reuse.
+    struct AvatarEffect {
+        Handle<GameObject> object;
+        float until = 0.0f;
+    };
+    std::vector<AvatarEffect> avatarEffects_;
 };
 
 }  // namespace rl

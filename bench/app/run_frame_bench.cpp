@@ -13,7 +13,7 @@
 #include "platform/core/world.h"
 #include "platform/debug/script_hooks.h"
 #include "platform/input/clickable.h"
-#include "tests/support/counting_new.h"
+#include "tests/support/counting_alloc.h"
 
 namespace {
 
@@ -48,8 +48,17 @@ void BM_RunFrameWithMagnetAndAirCoins(benchmark::State& state) {
     if (!StepUntil(engine, 600, [] { return rl::Modules::statusGame == rl::StatusGame::play; }))
         return state.SkipWithError("no run");
     auto& pickup = rl::ScriptHooks::Get().pickup;
-    if (!pickup || !pickup("jetpack", why) || !pickup("magnet", why)) return state.SkipWithError("no pickup");
-    StepUntil(engine, 120, [] { return false; });  // up in the air with the coin stream ahead
+    // Whole flights first, so what a game makes once (the first effects, the puller each coin
+    // keeps, the room each piece makes for air coins) is there before counting starts; then the
+    // next flight is measured.
+    for (int flight = 0; flight < 2; ++flight) {
+        if (!pickup || !pickup("jetpack", why) || !pickup("magnet", why)) return state.SkipWithError("no pickup");
+        StepUntil(engine, 1200, [] { return !rl::Modules::useRocket; });
+        if (rl::Modules::statusGame != rl::StatusGame::play)
+            return state.SkipWithError("a warm-up flight ended the run");
+    }
+    if (!pickup("jetpack", why) || !pickup("magnet", why)) return state.SkipWithError("no pickup");
+    StepUntil(engine, 60, [] { return false; });  // up in the air with the coin stream ahead
 
     long frames = 0, allocs = 0;
     for (auto _ : state) {

@@ -1,8 +1,8 @@
 // One frame of a normal run with the piece chain full: the chain moving, pieces recycled and
 // their obstacles and pickups re-rolled, obstacles and coins stepping, and the physics of the
-// pieces' colliders. Reports µs per frame and heap allocations per frame in steady play, counted
-// by a global operator new hook (C++ allocations) and a malloc hook (everything, Bullet included),
-// with hand-built pieces (with and without colliders) and with the game's own track content.
+// pieces' colliders. Reports µs per frame and heap allocations per frame in steady play (every
+// malloc counts: C++, Bullet and the C libraries alike), with hand-built pieces (with and without colliders) and with
+// the game's own track content.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -16,47 +16,13 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/sphere_collider.h"
+#include "tests/support/counting_alloc.h"
 #include "track/barrier_controller.h"
 #include "track/barrier_information.h"
 #include "track/create_pool_terrains.h"
 #include "track/item_information.h"
 #include "track/terrain_controller.h"
 #include "track/terrain_information.h"
-
-namespace {
-std::atomic<bool> gCounting{false};
-std::atomic<uint64_t> gNews{0};
-std::atomic<uint64_t> gMallocs{0};
-}  // namespace
-
-extern "C" void* __libc_malloc(size_t);
-extern "C" void* __libc_calloc(size_t, size_t);
-extern "C" void* __libc_realloc(void*, size_t);
-extern "C" void __libc_free(void*);
-
-extern "C" void* malloc(size_t n) {
-    if (gCounting.load(std::memory_order_relaxed)) gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-extern "C" void* calloc(size_t n, size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, size);
-}
-extern "C" void* realloc(void* p, size_t n) {
-    if (gCounting.load(std::memory_order_relaxed)) gMallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-
-void* operator new(std::size_t n) {
-    if (gCounting.load(std::memory_order_relaxed)) gNews.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { __libc_free(p); }
-void operator delete[](void* p) noexcept { __libc_free(p); }
-void operator delete(void* p, std::size_t) noexcept { __libc_free(p); }
-void operator delete[](void* p, std::size_t) noexcept { __libc_free(p); }
 
 namespace rl {
 namespace {
@@ -166,24 +132,28 @@ void TrackFrame(benchmark::State& state, Pieces pieces) {
     Modules::totalScoreNow = 1e9f;
     RunFrames(3000);  // 50 s: every piece laid at least once
 
-    gNews = 0;
-    gMallocs = 0;
+    testing::allocations = 0;
     for (auto _ : state) {
         // Counted inside the frame only, so the benchmark library's own allocations stay out.
-        gCounting.store(true, std::memory_order_relaxed);
+        testing::countAllocations = true;
         World::Get().Frame(kFrame);
-        gCounting.store(false, std::memory_order_relaxed);
+        testing::countAllocations = false;
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["news_per_frame"] = static_cast<double>(gNews.load()) / frames;
-    state.counters["mallocs_per_frame"] = static_cast<double>(gMallocs.load()) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(testing::allocations.load()) / frames;
     state.counters["pieces_shown"] = static_cast<double>(tc->listShowTerrain.size());
     World::Reset();
 }
 
-void BM_TrackFrameFixture(benchmark::State& state) { TrackFrame(state, Pieces::Fixture); }
-void BM_TrackFrameFixtureNoColliders(benchmark::State& state) { TrackFrame(state, Pieces::FixtureNoColliders); }
-void BM_TrackFrameContent(benchmark::State& state) { TrackFrame(state, Pieces::Content); }
+void BM_TrackFrameFixture(benchmark::State& state) {
+    TrackFrame(state, Pieces::Fixture);
+}
+void BM_TrackFrameFixtureNoColliders(benchmark::State& state) {
+    TrackFrame(state, Pieces::FixtureNoColliders);
+}
+void BM_TrackFrameContent(benchmark::State& state) {
+    TrackFrame(state, Pieces::Content);
+}
 
 // A fixed count of frames (100 s of play) so every run recycles the same number of pieces.
 BENCHMARK(BM_TrackFrameFixture)->Unit(benchmark::kMicrosecond)->Iterations(6000);

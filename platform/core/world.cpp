@@ -225,8 +225,11 @@ void World::Destroy(Component* component) {
 
 void World::ProcessDestroyQueue() {
     if (destroyQueue_.empty()) return;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
+    // Both lists keep their room from frame to frame, so a steady stream of destroys allocates nothing.
+    std::vector<PendingDestroy>& due = destroyDue_;
+    std::vector<PendingDestroy>& later = destroyLater_;
+    due.clear();
+    later.clear();
     for (auto& p : destroyQueue_) (p.due <= time.time + kTimeEpsilon ? due : later).push_back(p);
     destroyQueue_.swap(later);
     for (auto& p : due) {
@@ -288,9 +291,16 @@ void World::DestroyNow(GameObject* g) {
 void World::AddInvoke(Component* owner, std::string_view name, double delay, double period,
                       std::function<void()> fn) {
     if (!owner || !fn) return;
-    auto inv = std::make_unique<Invocation>();
+    std::unique_ptr<Invocation> inv;
+    if (spareInvokes_.empty()) {
+        inv = std::make_unique<Invocation>();
+    } else {
+        inv = std::move(spareInvokes_.back());
+        spareInvokes_.pop_back();
+        inv->cancelled = false;
+    }
     inv->owner = owner;
-    inv->name = std::string(name);
+    inv->name.assign(name);
     inv->due = time.time + std::max(0.0, delay);
     inv->period = period;
     inv->seq = ++invokeSeq_;
@@ -333,9 +343,19 @@ void World::RunInvokes() {
             inv->fn();
         }
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
-                                  [](const std::unique_ptr<Invocation>& i) { return i->cancelled; }),
-                   invokes_.end());
+    // Finished calls go to the spare list (their callback released) rather than back to the heap.
+    size_t kept = 0;
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        if (invokes_[i]->cancelled) {
+            invokes_[i]->fn = nullptr;
+            invokes_[i]->owner = {};
+            spareInvokes_.push_back(std::move(invokes_[i]));
+        } else {
+            if (kept != i) invokes_[kept] = std::move(invokes_[i]);
+            ++kept;
+        }
+    }
+    invokes_.resize(kept);
 }
 
 // ---------------------------------------------------------------- routines

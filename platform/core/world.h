@@ -150,6 +150,8 @@ private:
     std::vector<size_t> dueScratch_;
     std::vector<std::unique_ptr<RoutineRecord>> routines_;
     std::vector<PendingDestroy> destroyQueue_;
+    std::vector<PendingDestroy> destroyDue_, destroyLater_;  // scratch of ProcessDestroyQueue
+    std::vector<std::unique_ptr<Invocation>> spareInvokes_;  // finished calls, reused by AddInvoke
     uint64_t invokeSeq_ = 0;
     RoutineId nextRoutineId_ = 1;
     int buildDepth_ = 0;

@@ -13,6 +13,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/physics_world_impl.h"
 #include "platform/physics/pose.h"
 #include "platform/physics/shape_queries.h"
@@ -1065,7 +1066,7 @@ void PhysicsWorldImpl::OverlapSphere(const glm::vec3& c, float radius, unsigned 
 
 // ---------------------------------------------------------------- PhysicsWorld
 
-PhysicsWorld::PhysicsWorld(World& owner) : impl_(std::make_unique<PhysicsWorldImpl>(owner)) {}
+PhysicsWorld::PhysicsWorld(World& owner) : impl_((InstallBulletMemory(), std::make_unique<PhysicsWorldImpl>(owner))) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::Shared() {

@@ -8,6 +8,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/bullet_memory.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
@@ -230,10 +231,17 @@ TEST_F(PhysicsTest, ColliderEnabledAfterAnotherLeftTakesItsOwnShapeAndPlace) {
     Frames(1);
     small->gameObject()->SetActive(false);
     ball->SetActive(false);
-    BoxCollider* large = Box("Large", {10, 0, 0}, {4, 4, 4});
-    GameObject* big = GameObject::Create("BigBall");
-    big->transform().localPosition = {-10, 0, 0};
-    big->AddComponent<SphereCollider>()->radius = 2.0f;
+    Frames(1);  // both have left the world: their records and shapes wait for the next colliders
+    // Built the way pieces are, so each collider enters the world with its final size.
+    BoxCollider* large = nullptr;
+    GameObject* big = nullptr;
+    {
+        World::BuildScope scope;
+        large = Box("Large", {10, 0, 0}, {4, 4, 4});
+        big = GameObject::Create("BigBall");
+        big->transform().localPosition = {-10, 0, 0};
+        big->AddComponent<SphereCollider>()->radius = 2.0f;
+    }
     Physics::SyncTransforms();
 
     RaycastHit hit;
@@ -355,6 +363,29 @@ TEST_F(PhysicsTest, ThousandStepsGiveTheSameStateTwice) {
     };
     const uint64_t first = run();
     EXPECT_EQ(run(), first);
+}
+
+TEST_F(PhysicsTest, PiecesComingBackCostBulletNoHeap) {
+    // A row of obstacles leaves and re-enters the world, as recycled track pieces do, with a body
+    // touching them; after the first round Bullet's memory all comes from its pools.
+    std::vector<GameObject*> row;
+    for (int i = 0; i < 40; ++i) row.push_back(Box("Obstacle", {i * 1.5f, 0, 0}, {1, 1, 1})->gameObject());
+    Rigidbody* rb = Body({0, 1.2f, 0});
+    rb->useGravity = true;
+    auto round = [&] {
+        for (GameObject* g : row) g->SetActive(false);
+        Frames(2);
+        for (GameObject* g : row) g->SetActive(true);
+        Frames(5);
+    };
+    round();
+    round();
+    const BulletMemoryStats before = GetBulletMemoryStats();
+    ASSERT_GT(before.blocksInUse, 0u);  // Bullet's objects live in the pools
+    for (int i = 0; i < 20; ++i) round();
+    const BulletMemoryStats after = GetBulletMemoryStats();
+    EXPECT_EQ(after.heapAllocations, before.heapAllocations);
+    EXPECT_EQ(after.blocksInUse, before.blocksInUse);  // nothing piles up
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "tests/platform/render_gl_window.h"
-#include "tests/support/counting_new.h"
+#include "tests/support/counting_alloc.h"
 
 namespace rl {
 namespace {
@@ -229,11 +229,11 @@ TEST_F(RenderGl, SteadyFramesAllocateNothing) {
     Graphics::SetUiSource([&] { return &list; });
     for (int i = 0; i < 120; ++i) World::Get().Frame(1.0 / 60.0);  // fill pools and buffers
     ASSERT_GT(ps->particleCount(), 100);
-    rl::testing::allocations = 0;
+    rl::testing::cppAllocations = 0;  // Mesa's own allocations are not ours to count
     rl::testing::countAllocations = true;
     for (int i = 0; i < 30; ++i) World::Get().Frame(1.0 / 60.0);
     rl::testing::countAllocations = false;
-    EXPECT_EQ(rl::testing::allocations.load(), 0);
+    EXPECT_EQ(rl::testing::cppAllocations.load(), 0);
     EXPECT_GT(Graphics::stats().particles, 100);
 }
 

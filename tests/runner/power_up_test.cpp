@@ -185,7 +185,7 @@ TEST_F(PowerUpTest, MagnetPullsRevealedCoinsInAndEachCountsOnce) {
     coin({-5.0f, 1.0f, 8.0f}, true);
     coin({0.0f, 1.0f, 5.0f}, false);  // not revealed yet: left alone
     Run(0.15f);
-    ASSERT_NE(a->GetComponent<MoveToMagnet>(), nullptr);
+    ASSERT_TRUE(MoveToMagnet::IsPulled(a));
     EXPECT_EQ(a->parent(), nullptr);
     // Touching a coin on its way in does not count it.
     hero->OnTriggerEnter(a->GetComponent<BoxCollider>());
@@ -194,6 +194,17 @@ TEST_F(PowerUpTest, MagnetPullsRevealedCoinsInAndEachCountsOnce) {
     EXPECT_EQ(Modules::coinPlayer, 2);
     EXPECT_EQ(a->parent(), piece);
     EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(MoveToMagnet::IsPulled(a));
+    // Shown again, the coin can be pulled once more by the puller it kept.
+    MoveToMagnet* kept = a->GetComponent<MoveToMagnet>();
+    a->SetActive(true);
+    a->child(0)->SetActive(true);
+    a->transform().localPosition = {5.0f, 1.0f, 6.0f};
+    Run(0.15f);
+    EXPECT_TRUE(MoveToMagnet::IsPulled(a));
+    EXPECT_EQ(a->GetComponent<MoveToMagnet>(), kept);
+    Run(1.0f);
+    EXPECT_EQ(Modules::coinPlayer, 3);
 }
 
 }  // namespace

@@ -38,7 +38,13 @@ protected:
         Modules::speedGame = 0.0f;  // from here the tests set the score themselves
     }
     std::string Missing() const { return Modules::textHighScore->GetComponent<Text>()->text(); }
-    size_t Effects() const { return tc->containEffectAvatar->childCount(); }
+    // Avatar effects on show now.
+    size_t Effects() const {
+        size_t n = 0;
+        for (size_t i = 0; i < tc->containEffectAvatar->childCount(); ++i)
+            n += tc->containEffectAvatar->child(i)->activeSelf() ? 1 : 0;
+        return n;
+    }
 
     GameObject* panel = nullptr;
     Image* avatar = nullptr;
@@ -80,9 +86,14 @@ TEST_F(ScoreToBeatTest, OpponentsPassedInQuickSuccessionDropOneEntryEach) {
     EXPECT_EQ(Effects(), 1u);  // the second pass came within 0.2 s
     Frames(10);
     EXPECT_EQ(Missing(), "50");
+    Frames(50);  // the first effect has had its second
+    EXPECT_EQ(Effects(), 0u);
     Modules::scorePlayer = 301.0f;
     Frames(1);
-    EXPECT_EQ(Effects(), 2u);
+    EXPECT_EQ(Effects(), 1u);
+    EXPECT_EQ(tc->containEffectAvatar->childCount(), 1u);  // the same effect, shown again
+    EXPECT_EQ(tc->containEffectAvatar->child(0)->FindDescendant("TextHighScore")->GetComponent<Text>()->text(),
+              "CARA");
     EXPECT_TRUE(Modules::fbHighScore.empty());
     EXPECT_FALSE(panel->activeSelf());
 }
