@@ -6,7 +6,14 @@
 #include "frontend/in_run_dialog_operations.h"
 #include "frontend/page_high_score.h"
 #include "frontend/page_main_game.h"
+#include <cmath>
+
 #include "platform/core/game_object.h"
+#include "platform/core/layers.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -27,7 +34,43 @@ constexpr glm::vec3 kHeroStop{0.0f, 0.0f, 0.0f};
 constexpr float kHeroTurn = 140.0f;  // facing the camera, turned a little towards where it walks
 constexpr int kCanvasOrder = 20;     // above the run's HUD
 
+constexpr int kRays = 18;
+constexpr float kRayRadius = 60.0f;
+constexpr float kBurstDistance = 14.0f;  // behind the spot the hero stops at
+constexpr float kPodiumRadius = 1.9f;
+
 RectTransform* Rt(Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
+
+// Light rays fanning out behind the hero, in two warm tones over the stage colour.
+void BuildSunburst(GameObject* root) {
+    MeshBuilder b;
+    const glm::vec3 c{0.0f, 2.2f, kBurstDistance};
+    const glm::vec4 light{1.0f, 0.71f, 0.42f, 1.0f};
+    const float step = 2.0f * 3.14159265f / kRays;
+    for (int i = 0; i < kRays; ++i) {
+        const float a0 = i * step, a1 = a0 + step * 0.5f;
+        const glm::vec3 p0 = c + glm::vec3(std::cos(a0), std::sin(a0), 0.0f) * kRayRadius;
+        const glm::vec3 p1 = c + glm::vec3(std::cos(a1), std::sin(a1), 0.0f) * kRayRadius;
+        b.AddFace(c, p1, p0, light);  // facing the camera, which looks along +z
+    }
+    auto mat = Material::Create("Sunburst", Material::Shader::Unlit);
+    mat->fog = false;
+    MeshRenderer::CreateObject("Sunburst", root, b.Build("Sunburst"), mat);
+}
+
+// A round podium the hero walks onto; its collider gives the hero's shadow something to land on.
+void BuildPodium(GameObject* root) {
+    MeshBuilder b;
+    b.AddCylinder({0.0f, -0.45f, 0.0f}, kPodiumRadius + 0.25f, 0.5f, 40, {0.95f, 0.36f, 0.3f, 1.0f});
+    b.AddCylinder({0.0f, -0.1f, 0.0f}, kPodiumRadius, 0.2f, 40, {1.0f, 0.94f, 0.8f, 1.0f});
+    GameObject* podium = MeshRenderer::CreateObject(
+        "Podium", root, b.Build("Podium"), Material::Create("Podium", Material::Shader::Lit, glm::vec4(1.0f)));
+    podium->SetLayerName("ZQR-Terrain");
+    auto* box = podium->AddComponent<BoxCollider>();
+    box->center = {0.0f, -0.35f, 0.0f};
+    box->size = {kPodiumRadius * 2.0f, 0.7f, kPodiumRadius * 2.0f};
+}
+
 
 Text* Label(GameObject* parent, const char* name, const std::string& text, float size, glm::vec4 color, glm::vec2 box) {
     Text* t = UiBuilder::AddLabel(name, parent, text, size, box, color);
@@ -53,6 +96,8 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     cam->depth = 5.0f;
     cam->curved = false;
     cam->fieldOfView = 40.0f;
+    BuildSunburst(root);
+    BuildPodium(root);
 
     auto* hs = camObj->AddComponent<PageHighScore>();
     hs->pointBeginHero = look::kStage + kHeroStart;
@@ -68,9 +113,14 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     Text* title = Label(ribbon->gameObject(), "TextTitleHighScore", DialogTexts::Get("otherNewHighScore"), 40.0f,
                         look::kWhite, {400.0f, 84.0f});
     Rt(title)->Stretch(10.0f, 0.0f, 10.0f, 0.0f);
-    Text* score = Label(c, "TextHighScore", "0", 64.0f, look::kWhite, {440.0f, 90.0f});
+    // The ramp colours the digits first, so the outline drawn around them stays dark.
+    Text* score = UiBuilder::AddLabel("TextHighScore", c, "0", 64.0f, {440.0f, 90.0f}, look::kWhite);
+    score->raycastTarget = false;
     Rt(score)->Place({0.5f, 1.0f}, {0.0f, -210.0f}, {440.0f, 90.0f}, {0.5f, 1.0f});
-    score->gameObject()->AddComponent<Gradient>()->SetColors({1.0f, 0.96f, 0.45f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f});
+    score->gameObject()->AddComponent<Gradient>()->SetColors({1.0f, 1.0f, 0.8f, 1.0f}, {1.0f, 0.8f, 0.15f, 1.0f});
+    Outline* scoreRim = score->gameObject()->AddComponent<Outline>();
+    scoreRim->effectColor = look::kRim;
+    scoreRim->effectDistance = {3.5f, 3.5f};
     auto* count = score->gameObject()->AddComponent<EffectUpScore>();
     count->addSizeFont = 14;
     Text* tap = Label(c, "TextTapToContinue", DialogTexts::Get("otherTapContinue"), 28.0f, look::kWhite, {440.0f, 50.0f});
