@@ -28,6 +28,35 @@ const MaterialPtr& Glow() {
     return m;
 }
 
+const MaterialPtr& Sparks() {
+    static const MaterialPtr m = [] {
+        auto s = std::make_shared<Material>("ItemSparks", Material::Shader::Particle);
+        s->blend = Material::Blend::Additive;
+        return s;
+    }();
+    return m;
+}
+
+// A thin stream of cyan sparks trailing from the back of a board's pads.
+void BoardSparks(GameObject* s) {
+    s->transform().SetLocalEulerAngles({-75.0f, 0.0f, 0.0f});  // the cone opens backwards and a little up
+    auto* ps = s->AddComponent<ParticleSystem>();
+    ps->SetSharedMaterial(Sparks());
+    ps->rateOverTime = 36.0f;
+    ps->shape = ParticleSystem::Shape::Cone;
+    ps->shapeRadius = 0.05f;
+    ps->shapeAngle = 14.0f;
+    ps->startSpeed = {1.5f, 3.0f};
+    ps->startLifetime = {0.15f, 0.32f};
+    ps->startSize = {0.07f, 0.15f};
+    ps->endSize = 0.3f;
+    ps->endAlpha = 0.0f;
+    ps->drag = 1.5f;
+    ps->startColor = {0.4f, 1.0f, 0.95f, 1.0f};
+    ps->startColor2 = {1.0f, 0.95f, 0.6f, 1.0f};
+    ps->maxParticles = 32;
+}
+
 GameObject* Root(const std::string& name, GameObject* parent, const char* bone, const glm::vec3& at,
                  const glm::vec3& angle = glm::vec3(0.0f)) {
     // Active under an inactive holder, so the copies attached to a runner show at once.
@@ -166,7 +195,7 @@ GameObject* BuildRideHoverboard(const std::string& code, GameObject* parent) {
     for (const char* side : {"SparksLeft", "SparksRight"}) {
         GameObject* s = GameObject::Create(side, root);
         s->transform().localPosition = {side[6] == 'L' ? -0.55f : 0.55f, 0.0f, -1.0f};
-        s->AddComponent<ParticleSystem>();
+        BoardSparks(s);
     }
     AddMagnet(root, TypeMagnet::hoverboard, kLanePickRadius, kLanePickPull, kMagnetReach);
     return root;
