@@ -15,6 +15,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/blob_shadow.h"
 #include "runner/hero_controller.h"
+#include "track/shadow_fixed.h"
 
 namespace rl::content::heroes {
 
@@ -84,8 +85,15 @@ GameObject* BuildHeroTemplate(const std::string& code, GameObject* holder) {
     body->interpolation = RigidbodyInterpolation::None;
     body->constraints = RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotation;
 
-    BlobShadow* shadow = BlobShadow::Create(root, root, kShadowRadius);
-    shadow->groundMask = Layers::Mask({"ZQR-Terrain", "ZQR-Barrier"});
+    // The shadow: ShadowFixed makes it from this inactive disc under the page that is shown and
+    // keeps it on what lies below the hero; the disc's BlobShadow shrinks and fades it with height.
+    BlobShadow* fakeShadow = BlobShadow::Create(root, root, kShadowRadius);
+    fakeShadow->gameObject()->name = "FakeShadow";
+    fakeShadow->gameObject()->SetActive(false);
+    auto* shadow = root->AddComponent<ShadowFixed>();
+    shadow->fakeShadow = fakeShadow->gameObject();
+    shadow->pointRaycast = rayPoint;
+    shadow->colliderAllow = Layers::Mask({"ZQR-Terrain", "ZQR-Barrier"});
 
     auto* hero = root->AddComponent<HeroController>();
     Configure(*hero, code);
@@ -93,7 +101,7 @@ GameObject* BuildHeroTemplate(const std::string& code, GameObject* holder) {
     hero->myCollider = collider;
     hero->pointCheckRay = rayPoint;
     hero->pointShowHero = showPoint;
-    hero->myShadow = shadow;
+    hero->myShadow = fakeShadow;  // a hero that only poses (SetupShowMenu 2) drops it: no shadow then
 
     Modules::SetLayer(root, "ZQR-Hero", true);
     return root;

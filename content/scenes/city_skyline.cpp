@@ -47,6 +47,10 @@ GameObject* BuildCitySkyline(GameObject* parent) {
     auto material = Material::Create("FakeCity", Material::Shader::Unlit);
     material->fog = false;
     material->curved = false;
+    // Blended so it can fade out on a balloon flight; drawn right after the opaque world (which
+    // always stands in front of it) and before the other blended things.
+    material->blend = Material::Blend::Alpha;
+    material->renderQueue = 2600;
     MeshRenderer::CreateObject("Skyline", city, b.Build("FakeCity"), material);
     return city;
 }

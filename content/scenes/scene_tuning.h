@@ -29,10 +29,24 @@ inline constexpr glm::vec3 kAmbient{0.58f, 0.58f, 0.65f};
 inline constexpr glm::vec4 kFogColor{0.99f, 0.80f, 0.66f, 1.0f};
 inline constexpr float kFogStart = 70.0f;
 inline constexpr float kFogEnd = 130.0f;
-// A gentle bend that drops the track away and leans it left toward the horizon.
+// A gentle bend that drops the track away and leans it left toward the horizon: where a run
+// starts, and the middle of the bounds it wanders in while playing. A bend of 1 moves a point 100
+// units past the bias by 10 units. The drop stays gentle enough that the track never sinks out of
+// sight before the fog: seen from the run camera (9 up) the crest lies about sqrt(9 / (0.001 × |yBend|))
+// units past the bias, beyond 90 units at the steepest drop; the lean stays within a quarter of
+// the screen's half width at the fog start.
 inline constexpr float kBendBias = 8.0f;
 inline constexpr float kXBend = -0.35f;
 inline constexpr float kYBend = -0.7f;
+inline constexpr float kMinXBend = -0.9f, kMaxXBend = 0.9f;
+inline constexpr float kMinYBend = -1.0f, kMaxYBend = -0.25f;
+inline constexpr float kMinBias = 4.0f, kMaxBias = 14.0f;
+// Change per physics step at game speed 1 (drawn from ±these): on an average draw the lean takes
+// about half a minute from side to side, the drop and the biases 10 to 20 s.
+inline constexpr float kBendStep = 0.003f;
+inline constexpr float kBiasStep = 0.03f;
+// The sky turns this many degrees a second.
+inline constexpr float kSkySpeed = 0.8f;
 
 // ---- City skyline beyond the fog
 inline constexpr float kSkylineNear = 215.0f;

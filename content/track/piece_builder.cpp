@@ -14,6 +14,8 @@
 #include "track/barrier_information.h"
 #include "track/bonus_road_down.h"
 #include "track/item_information.h"
+#include "track/change_light_fence.h"
+#include "track/rotate_quads.h"
 #include "track/terrain_information.h"
 
 namespace rl::content::track {
@@ -121,6 +123,29 @@ void PieceBuilder::Ground() {
     GameObject* decor = Model("Decor", root_, kit_.Decor(length_, theme_, decor_, std::hash<std::string>{}(code_)),
                               kit_.paint());
     Model("DecorLights", decor, kit_.DecorLights(length_, decor_, 0), kit_.glow());
+
+    // Signal lights on some lamp posts, each changing on its own clock; the three materials are
+    // shared, so every light of one colour still draws together.
+    Model("Signals", decor, kit_.SignalHousings(length_), kit_.paint());
+    for (const glm::vec3& p : TrackKit::SignalPoints(length_)) {
+        GameObject* light = Model("SignalLight", decor, kit_.SignalLight(), kit_.signalRed(), p);
+        auto* change = light->AddComponent<ChangeLightFence>();
+        change->lightRed = kit_.signalRed();
+        change->lightGreen = kit_.signalGreen();
+        change->lightYellow = kit_.signalYellow();
+        change->timeChange = {kSignalTimeChange[0], kSignalTimeChange[1]};
+    }
+
+    // A wind turbine turning in the fields of the yards.
+    if (decor_ == DecorKind::yard) {
+        const unsigned h = static_cast<unsigned>(std::hash<std::string>{}(code_));
+        const float side = h % 2 ? 1.0f : -1.0f;
+        const float z = -length_ * 0.25f + length_ * 0.5f * static_cast<float>(h % 7) / 6.0f;
+        GameObject* tower = Model("Turbine", decor, kit_.TurbineTower(), kit_.paint(), {side * kTurbineX, 0.0f, z});
+        GameObject* rotor = Model("Rotor", tower, kit_.TurbineRotor(), kit_.paint(), {0.0f, kTurbineHeight, -0.6f});
+        rotor->transform().SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(h % 120)});
+        rotor->AddComponent<RotateQuads>()->speedRotate = side * kTurbineSpin;
+    }
     info_->objectTwoSide = decor;
 }
 

@@ -115,6 +115,14 @@ TrackKit::TrackKit() {
     // Unlit, so the rings keep their full colour in any light and read as glowing.
     halo_ = Material::Create("TrackHalo", Material::Shader::Unlit, kWhite);
     halo_->doubleSided = true;
+    auto signal = [](const char* name, const glm::vec4& color) {
+        MaterialPtr m = Material::Create(name, Material::Shader::Lit, color);
+        m->SetFloat("_Emission", kSignalEmission);
+        return m;
+    };
+    signalRed_ = signal("SignalRed", kSignalRed);
+    signalGreen_ = signal("SignalGreen", kSignalGreen);
+    signalYellow_ = signal("SignalYellow", kSignalYellow);
 }
 
 MeshPtr TrackKit::Cached(const std::string& key) {
@@ -252,6 +260,66 @@ MeshPtr TrackKit::DecorLights(float length, DecorKind kind, unsigned seed) {
             b.AddBox({side * (kLampX - 1.3f), kLampHeight - 0.38f, z}, {0.55f, 0.16f, 0.35f}, kLampLight);
     MeshPtr m = b.Build("DecorLights");
     Store(key, m);
+    return m;
+}
+
+std::vector<glm::vec3> TrackKit::SignalPoints(float length) {
+    std::vector<glm::vec3> points;
+    const float half = length * 0.5f;
+    int lamp = 0;
+    for (float z = -half + kLampGap * 0.5f; z < half; z += kLampGap, ++lamp) {
+        if (lamp % 2) continue;
+        const float side = (lamp / 2) % 2 ? 1.0f : -1.0f;
+        // On the track side of the pole, facing the runner.
+        points.emplace_back(side * (kLampX - 0.45f), kSignalHeight, z - 0.3f);
+    }
+    return points;
+}
+
+MeshPtr TrackKit::SignalHousings(float length) {
+    const std::string key = Key("signals%.1f", length);
+    if (MeshPtr m = Cached(key)) return m;
+    MeshBuilder b;
+    for (const glm::vec3& p : SignalPoints(length)) {
+        b.AddBox({p.x, p.y, p.z + 0.25f}, {0.7f, 1.1f, 0.4f}, kSignalHousing);
+        b.AddBox({p.x, p.y + 0.42f, p.z - 0.05f}, {0.62f, 0.08f, 0.3f}, kSignalHousing);  // the visor
+        b.AddBox({p.x - (p.x > 0 ? -0.4f : 0.4f), p.y, p.z + 0.3f}, {0.3f, 0.16f, 0.16f}, kLampPole);  // bracket
+    }
+    MeshPtr m = b.Build("SignalHousings");
+    Store(key, m);
+    return m;
+}
+
+MeshPtr TrackKit::SignalLight() {
+    if (MeshPtr m = Cached("signallight")) return m;
+    MeshBuilder b;
+    AddCylinderZ(b, glm::vec3(0.0f), 0.24f, 0.1f, 12, kWhite);
+    MeshPtr m = b.Build("SignalLight");
+    Store("signallight", m);
+    return m;
+}
+
+MeshPtr TrackKit::TurbineTower() {
+    if (MeshPtr m = Cached("turbinetower")) return m;
+    MeshBuilder b;
+    b.AddCylinder({0.0f, kTurbineHeight * 0.5f - 0.2f, 0.0f}, 0.35f, kTurbineHeight, 10, kTurbine);
+    b.AddRoundedBox({0.0f, kTurbineHeight, 0.5f}, {0.9f, 0.9f, 2.0f}, 0.3f, 1, kTurbine);
+    MeshPtr m = b.Build("TurbineTower");
+    Store("turbinetower", m);
+    return m;
+}
+
+MeshPtr TrackKit::TurbineRotor() {
+    if (MeshPtr m = Cached("turbinerotor")) return m;
+    MeshBuilder b;
+    AddCylinderZ(b, glm::vec3(0.0f), 0.4f, 0.5f, 10, kConcreteDark);
+    for (int i = 0; i < 3; ++i) {
+        const float a = 90.0f + 120.0f * static_cast<float>(i);
+        const float r = glm::radians(a);
+        AddRolledBox(b, {std::cos(r) * 2.6f, std::sin(r) * 2.6f, -0.1f}, {4.6f, 0.55f, 0.12f}, a, kTurbine);
+    }
+    MeshPtr m = b.Build("TurbineRotor");
+    Store("turbinerotor", m);
     return m;
 }
 

@@ -5,6 +5,7 @@
 // y up from the surface, z along the track with the near end (toward the runner) at -z.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/track/track_tuning.h"
 #include "core/type_items.h"
@@ -25,6 +26,10 @@ public:
     const MaterialPtr& glow() const { return glow_; }
     // Unlit, both sides: the rings around pickups.
     const MaterialPtr& halo() const { return halo_; }
+    // The three states of a signal light, shared by every signal on the track.
+    const MaterialPtr& signalRed() const { return signalRed_; }
+    const MaterialPtr& signalGreen() const { return signalGreen_; }
+    const MaterialPtr& signalYellow() const { return signalYellow_; }
 
     // Gravel, sleepers and rails in each lane on the track bed, grass and the fence, `length` long.
     MeshPtr Ground(float length, const Theme& theme);
@@ -32,6 +37,14 @@ public:
     // and their lights; `seed` varies the layout per piece.
     MeshPtr Decor(float length, const Theme& theme, DecorKind kind, unsigned seed);
     MeshPtr DecorLights(float length, DecorKind kind, unsigned seed);
+    // Where the signal lights sit on a piece `length` long (every other lamp post, alternating
+    // sides), the housings of all of them, and one light (white: its material gives the colour).
+    static std::vector<glm::vec3> SignalPoints(float length);
+    MeshPtr SignalHousings(float length);
+    MeshPtr SignalLight();
+    // A wind turbine's tower and nacelle (hub at y = kTurbineHeight), and its rotor about the hub.
+    MeshPtr TurbineTower();
+    MeshPtr TurbineRotor();
 
     // A train `length` long standing on the ground, cab and headlights at the near end.
     MeshPtr Train(LiveryKind livery, float length);
@@ -67,6 +80,7 @@ private:
     void Store(const std::string& key, const MeshPtr& mesh);
 
     MaterialPtr paint_, glow_, halo_;
+    MaterialPtr signalRed_, signalGreen_, signalYellow_;
     std::map<std::string, MeshPtr> meshes_;
 };
 

@@ -37,6 +37,15 @@ inline constexpr float kFenceHeight = 1.6f;
 inline constexpr float kLampX = 10.5f;
 inline constexpr float kLampGap = 22.5f;
 inline constexpr float kLampHeight = 6.5f;
+// A signal head on every other lamp post (alternating sides), its light changing red, green,
+// yellow after a pause drawn from kSignalTimeChange seconds.
+inline constexpr float kSignalHeight = 3.4f;
+inline constexpr float kSignalTimeChange[2] = {2.5f, 6.0f};
+inline constexpr float kSignalEmission = 0.9f;
+// A wind turbine beyond the fence of yard pieces, its rotor facing the runner.
+inline constexpr float kTurbineX = 25.0f;
+inline constexpr float kTurbineHeight = 14.0f;
+inline constexpr float kTurbineSpin = 70.0f;  // degrees per second
 
 // ---------------------------------------------------------------- trains
 inline constexpr float kTrainWidth = 3.8f;
@@ -127,6 +136,11 @@ inline constexpr glm::vec4 kRail{0.84f, 0.88f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kRailBase{0.45f, 0.42f, 0.44f, 1.0f};
 inline constexpr glm::vec4 kLampPole{0.34f, 0.38f, 0.48f, 1.0f};
 inline constexpr glm::vec4 kLampLight{1.0f, 0.92f, 0.55f, 1.0f};
+inline constexpr glm::vec4 kSignalRed{1.0f, 0.16f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kSignalGreen{0.20f, 1.0f, 0.35f, 1.0f};
+inline constexpr glm::vec4 kSignalYellow{1.0f, 0.80f, 0.10f, 1.0f};
+inline constexpr glm::vec4 kSignalHousing{0.16f, 0.17f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kTurbine{0.94f, 0.95f, 0.97f, 1.0f};
 inline constexpr glm::vec4 kWindow{0.16f, 0.22f, 0.40f, 1.0f};
 inline constexpr glm::vec4 kWindowShine{0.55f, 0.75f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kHeadlight{1.0f, 0.97f, 0.70f, 1.0f};

@@ -59,7 +59,7 @@ void BlobShadow::LateUpdate() {
     }
     const glm::vec3 p = t->transform().position();
     float ground = groundY;
-    if (groundProbe) {
+    if (probeGround && groundProbe) {
         float hit = 0.0f;
         if (groundProbe(p + glm::vec3(0.0f, 0.5f, 0.0f), maxProbeDistance, groundMask, hit)) ground = hit;
     }

@@ -26,6 +26,7 @@ public:
     float minAlpha = 0.35f;     // opacity factor at fadeHeight
     float maxProbeDistance = 50.0f;
     unsigned groundMask = 0xffffffffu;  // layers the probe may hit
+    bool probeGround = true;    // false: groundY is kept up to date by an owner that tests the ground itself
 
     // Finds the ground below `from` within `maxDistance` (a physics ray cast); false: nothing found.
     using GroundProbe = std::function<bool(const glm::vec3& from, float maxDistance, unsigned layerMask, float& groundY)>;

@@ -1,5 +1,6 @@
 #include "platform/ui/gradient.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace rl {
@@ -14,8 +15,8 @@ void Gradient::ModifyMesh(UiMesh& mesh) {
     }
     const float span = hi - lo > 1e-6f ? hi - lo : 1.0f;
     for (UiVertex& v : mesh.vertices) {
-        float t = (v.position[axis] - lo) / span;  // 0 at the bottom / left
-        if (axis == 1) t = 1.0f - t;               // vertical ramps start at the top
+        const float up = std::clamp((v.position[axis] - lo) / span - offset, 0.0f, 1.0f);  // 0 at the bottom / left
+        const float t = axis == 1 ? 1.0f - up : up;  // vertical ramps start at the top
         const glm::vec4 g = glm::mix(color1, color2, t);
         if (blend == Blend::Override)
             v.color = glm::vec4(glm::vec3(g), v.color.a * g.a);

@@ -17,6 +17,9 @@ public:
     Blend blend = Blend::Override;
     glm::vec4 color1{1.0f};  // top (vertical) or left (horizontal)
     glm::vec4 color2{1.0f};  // bottom or right
+    // Shifts the blend toward color2 (vertical) or color1 (horizontal): the ramp position along the
+    // axis, 0 at the low end and 1 at the high end, is lowered by this much (then kept in 0..1).
+    float offset = 0.0f;
 
     void SetColors(glm::vec4 first, glm::vec4 second) {
         color1 = first;
