@@ -44,6 +44,16 @@ void Game::InstallServices() {
         for (int i = 0; i < kTypeItemsCount; ++i) {
             const auto type = static_cast<TypeItems>(i);
             if (TypeItemsName(type) != kind) continue;
+            if (type == TypeItems::challenge) {
+                // A letter stands for the next missing one, as a letter pickup set up now would.
+                const size_t next = Modules::listTextColect.size();
+                const std::string letter = next < Modules::listTextRequire.size() ? Modules::listTextRequire[next] : "";
+                if (Modules::CountTextChallenge(letter, static_cast<int>(next)))
+                    hero->Invoke("AudoHideChallenge", 2.0f, [] {
+                        if (GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(false);
+                    });
+                return true;
+            }
             hero->RunFunctionItem(type, hero->transform().position().x);
             return true;
         }

@@ -99,6 +99,33 @@ public:
     static void SaveDataChallenge();
     static void SaveDataMissionsOld();
     static void SaveDataChallengeOld();
+
+    // ---- Missions and challenges in a run (missions/missions_run.cpp) ----
+    // The mission counters from dataMissionsUse (id;date;item;count;reward kind;reward amount):
+    // indexItemMissions … totalBonusMissions and runItemMissions = 0. No record: nothing changes.
+    static void ResetMissions();
+    // panelMissions shows the item's icon ("IconMissions") and runItemMissions/totalItemMissions
+    // (the text under "TextMissions"/"TextMissions").
+    static void UpdateValueMissions();
+    // One mission item collected: the panel moves on, or at the count the mission is finished
+    // (moved to dataMissionsOld, both saved), its panel hidden and its reward paid.
+    static void CountItemMissions();
+    // The challenge from dataChallengeUse (id;date;WORD;reward kind;low,high): the word's letters
+    // into listTextRequire, listTextColect emptied, the reward drawn from [low, high) (low when
+    // equal). No record: nothing changes.
+    static void ResetChallenge();
+    // panelChallenge's "Content" shows one copy of its "Text" per letter of the word: collected
+    // ones yellow, the rest dark blue.
+    static void UpdateValueChallenge();
+    // A letter picked up that stood for position `index` of the word. A stale or repeated letter
+    // (index not the next position) changes nothing. True when the word panel was shown and its
+    // caller should hide it 2 s later; the last letter finishes the challenge and pays its reward.
+    static bool CountTextChallenge(std::string_view letter, int index);
+    // Pays reward kind indexBonus (0 coins, 1 keys, 2 hoverboards, 3 head starts, 4 score boosters)
+    // within its ceiling, saves it and shows it on panelBonus with `title` ("" hides the title).
+    // Coins are at least 100 and taken to the nearest hundred, halves to the even one. Another
+    // kind pays nothing and shows nothing. pointShow is not used.
+    static void BonusMissionsChallenge(int indexBonus, std::string_view title, int valueBonus, glm::vec3 pointShow);
     static void SaveNetworkNamePlay();
     static void SaveNetworkNameRoom();
     static void SaveBonusWinFirst();

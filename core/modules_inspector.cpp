@@ -1,6 +1,7 @@
 // Modules: every field made readable by scripted runs under its own name.
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <type_traits>
 
 #include "core/modules.h"
@@ -73,6 +74,14 @@ void Modules::RegisterInspector() {
 #define MODULES_FIELD(type, name, init) Inspector::Register(#name, [] { return ToJson(Modules::name); });
 #define MODULES_PRIVATE_FIELD(type, name, init) Inspector::Register(#name, [] { return ToJson(Modules::name); });
 #include "core/modules_fields.inc"
+    // The challenge's letters as one word each, so a script can write `expect textColect == "RU"`.
+    auto joined = [](const StringList& letters) {
+        std::string word;
+        for (const std::string& l : letters) word += l;
+        return json(word);
+    };
+    Inspector::Register("textRequire", [joined] { return joined(Modules::listTextRequire); });
+    Inspector::Register("textColect", [joined] { return joined(Modules::listTextColect); });
 }
 
 }  // namespace rl

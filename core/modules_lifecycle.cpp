@@ -11,7 +11,6 @@
 #include "platform/ads/ads_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
-#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -31,36 +30,6 @@ namespace {
 // While a result page is not in the scene yet, the run goes back to the menu after this pause, so
 // the player sees how the run ended and the loop never dead-ends.
 constexpr float kReturnToMenuDelay = 1.0f;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
-// Field `index` of a record, empty when the record is shorter (a short record reads as zeros).
-std::string_view Field(const std::vector<std::string_view>& parts, size_t index) {
-    return index < parts.size() ? parts[index] : std::string_view{};
-}
-
-// Each UTF-8 character of `word` as its own entry (the letters a challenge asks for).
-Modules::StringList Characters(std::string_view word) {
-    Modules::StringList letters;
-    for (size_t i = 0; i < word.size();) {
-        const unsigned char lead = static_cast<unsigned char>(word[i]);
-        size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
-        if (i + length > word.size()) length = word.size() - i;
-        letters.emplace_back(word.substr(i, length));
-        i += length;
-    }
-    return letters;
-}
 
 void SetActive(const Handle<GameObject>& object, bool active) {
     if (GameObject* o = object.get()) o->SetActive(active);
@@ -125,27 +94,11 @@ void Modules::ResetGame() {
     oldTime = 0.0f;
     showScorePlay = runGameOverEffect = getPointFirst = false;
 
-    // 2. The mission's counters from its record (id;date;item;count;reward kind;reward amount).
-    if (!dataMissionsUse.empty()) {
-        const auto parts = Split(dataMissionsUse, ';');
-        indexItemMissions = IntParseFast(Field(parts, 2));
-        totalItemMissions = IntParseFast(Field(parts, 3));
-        indexBonusMissions = IntParseFast(Field(parts, 4));
-        totalBonusMissions = IntParseFast(Field(parts, 5));
-    }
+    // 2.–3. The mission's counters and the challenge's letters from their records; the mission
+    // count starts from 0 even without a record, so nothing of an earlier run is carried over.
+    ResetMissions();
     runItemMissions = 0;
-
-    // 3. The challenge's letters and reward from its record (id;date;word;reward kind;low,high).
-    if (!dataChallengeUse.empty()) {
-        listTextColect = StringList{};
-        const auto parts = Split(dataChallengeUse, ';');
-        listTextRequire = Characters(Field(parts, 2));
-        indexBonusChallenge = IntParseFast(Field(parts, 3));
-        const auto range = Split(Field(parts, 4), ',');
-        const int low = IntParseFast(Field(range, 0));
-        const int high = IntParseFast(Field(range, 1));
-        totalBonusChallenge = high > low ? Random::RangeInt(low, high) : low;
-    }
+    ResetChallenge();
 
     // 4.–6. The cracked glass, the opponents for this run, the run's panels.
     SetActive(panelCrackGlass, false);

@@ -27,6 +27,7 @@ namespace {
 constexpr float kLabelDelay = 0.3f;
 constexpr float kSkisEndDelay = 0.3f;
 constexpr float kJumperFlightFactor = 0.75f;
+constexpr float kChallengePanelTime = 2.0f;
 
 int IconOf(TypeItems kind) {
     switch (kind) {
@@ -382,15 +383,23 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             if (!Modules::useBonus) break;
             HeroHooks::PlayAudioClipFree(Modules::audioEatBonusBox);
             static constexpr int kAmounts[] = {15, 15, 10, 7};
-            static constexpr TypeItems kKinds[] = {TypeItems::key, TypeItems::hoverboard, TypeItems::headStart,
-                                                   TypeItems::scoreBooster};
+            // Reward kinds 1 to 4: keys, hoverboards, head starts, score boosters.
             const int r = Random::RangeInt(1, 5);
-            // Paid into the stock (and saved) until the mission rewards land.
-            Modules::AddStockItem(kKinds[r - 1], kAmounts[r - 1]);
+            Modules::BonusMissionsChallenge(r, "", kAmounts[r - 1], glm::vec3(0.0f));
             SetDownBonusRoad(2);
             break;
         }
-        default: break;  // missions, challenge letters, gates and tunnels are counted elsewhere
+        case TypeItems::missions: Modules::CountItemMissions(); break;
+        case TypeItems::challenge:
+            if (Modules::CountTextChallenge(valueChallenge, indexChallenge)) {
+                // Each letter shows the word for its own 2 s.
+                CancelInvoke("AudoHideChallenge");
+                Invoke("AudoHideChallenge", kChallengePanelTime, [] {
+                    if (GameObject* panel = Modules::panelChallenge.get()) panel->SetActive(false);
+                });
+            }
+            break;
+        default: break;  // gates and tunnels are handled at the touch
     }
 }
 

@@ -367,26 +367,55 @@ void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanva
     Rt(beatPoints)->Place({1.0f, 0.0f}, {-5.0f, 5.0f}, {92.0f, 28.0f}, {1.0f, 0.0f});
     beat->gameObject()->SetActive(false);
 
-    // Mission and letters panels under the score.
-    Image* missions = UiBuilder::AddPanel("PanelMissions", hud, {210.0f, 56.0f}, look::kHudBack, 16.0f);
-    Rt(missions)->Place({1.0f, 1.0f}, {-10.0f, -160.0f}, {210.0f, 56.0f}, {1.0f, 1.0f});
-    Image* mIcon = Disc(missions->gameObject(), "IconBack", 42.0f, look::kBlue);
-    Rt(mIcon)->Place({0.0f, 0.5f}, {6.0f, 0.0f}, {42.0f, 42.0f}, {0.0f, 0.5f});
-    Icon(mIcon->gameObject(), "Icon", "missions", 28.0f);
-    Text* mText = Label(missions->gameObject(), "TextMissions", "", 15.0f, kWhite, {150.0f, 26.0f}, TextAlignH::Left);
-    Rt(mText)->Place({0.0f, 1.0f}, {54.0f, -5.0f}, {150.0f, 26.0f}, {0.0f, 1.0f});
-    Image* mBar = UiBuilder::AddPanel("Bar", missions->gameObject(), {146.0f, 10.0f}, {0.1f, 0.12f, 0.25f, 0.9f}, 5.0f);
-    Rt(mBar)->Place({0.0f, 0.0f}, {54.0f, 9.0f}, {146.0f, 10.0f}, {0.0f, 0.0f});
+    // Mission and letters panels under the score. The routines that fill them look for these
+    // names: "IconMissions", "TextMissions"/"TextMissions", and the letter template "Content"/"Text".
+    Image* missions = UiBuilder::AddPanel("PanelMissions", hud, {150.0f, 56.0f}, look::kHudBack, 16.0f);
+    Rt(missions)->Place({1.0f, 1.0f}, {-10.0f, -160.0f}, {150.0f, 56.0f}, {1.0f, 1.0f});
+    Image* mBack = Disc(missions->gameObject(), "IconBack", 46.0f, {1.0f, 1.0f, 1.0f, 0.16f});
+    Rt(mBack)->Place({0.0f, 0.5f}, {5.0f, 0.0f}, {46.0f, 46.0f}, {0.0f, 0.5f});
+    Image* mIcon = Icon(missions->gameObject(), "IconMissions", "missions", 38.0f);
+    Rt(mIcon)->Place({0.0f, 0.5f}, {9.0f, 0.0f}, {38.0f, 38.0f}, {0.0f, 0.5f});
+    RectTransform* mTextBox = UiBuilder::AddElement("TextMissions", missions->gameObject(), {88.0f, 30.0f});
+    mTextBox->Place({0.0f, 1.0f}, {56.0f, -3.0f}, {88.0f, 30.0f}, {0.0f, 1.0f});
+    Text* mText = Label(mTextBox->gameObject(), "TextMissions", "0/0", 24.0f, kWhite, {88.0f, 30.0f});
+    Rt(mText)->Stretch();
+    Image* mBar = UiBuilder::AddPanel("Bar", missions->gameObject(), {86.0f, 10.0f}, {0.1f, 0.12f, 0.25f, 0.9f}, 5.0f);
+    Rt(mBar)->Place({0.0f, 0.0f}, {56.0f, 8.0f}, {86.0f, 10.0f}, {0.0f, 0.0f});
     Image* mFill = UiBuilder::AddImage("Fill", mBar->gameObject(), {10.0f, 10.0f}, look::kGreen);
     Rt(mFill)->Stretch(1.0f, 1.0f, 1.0f, 1.0f);
     mFill->type = Image::Type::Filled;
     mFill->fillAmount = 0.0f;
     missions->gameObject()->SetActive(false);
-    Image* letters = UiBuilder::AddPanel("PanelChallenge", hud, {210.0f, 46.0f}, look::kHudBack, 16.0f);
-    Rt(letters)->Place({1.0f, 1.0f}, {-10.0f, -222.0f}, {210.0f, 46.0f}, {1.0f, 1.0f});
-    Text* lText = Label(letters->gameObject(), "TextLetters", "", 24.0f, look::kGold, {10.0f, 10.0f});
-    Rt(lText)->Stretch(8.0f, 2.0f, 8.0f, 2.0f);
+    // A light card, so the word's dark blue letters read as well as the yellow collected ones.
+    Image* letters = UiBuilder::AddPanel("PanelChallenge", hud, {270.0f, 50.0f}, {0.94f, 0.97f, 1.0f, 0.9f}, 16.0f);
+    Rt(letters)->Place({1.0f, 1.0f}, {-10.0f, -222.0f}, {270.0f, 50.0f}, {1.0f, 1.0f});
+    RectTransform* lContent = UiBuilder::AddElement("Content", letters->gameObject(), {10.0f, 10.0f});
+    lContent->Stretch(10.0f, 2.0f, 10.0f, 2.0f);
+    Text* lText = Label(lContent->gameObject(), "Text", "", 32.0f, {0.0f, 40.0f / 255.0f, 70.0f / 255.0f, 1.0f},
+                        {26.0f, 46.0f});
+    lText->wrap = false;
+    Rt(lText)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {26.0f, 46.0f}, {0.5f, 0.5f});
     letters->gameObject()->SetActive(false);
+
+    // The reward banner of missions, challenges and the bonus road's chests. Its child 1 holds the
+    // reward icon, the amount and the title, in that order.
+    // It stays up for the rest of the run, so it sits top-left under pause, clear of the track.
+    RectTransform* bonus = UiBuilder::AddElement("PanelBonus", hud, {170.0f, 56.0f});
+    bonus->Place({0.0f, 1.0f}, {12.0f, -88.0f}, {170.0f, 56.0f}, {0.0f, 1.0f});
+    Image* bBack = UiBuilder::AddPanel("Back", bonus->gameObject(), {170.0f, 56.0f}, {0.98f, 0.52f, 0.1f, 0.94f}, 20.0f);
+    Rt(bBack)->Stretch();
+    bBack->gameObject()->AddComponent<Outline>()->effectColor = look::kRim;
+    RectTransform* bContent = UiBuilder::AddElement("Content", bonus->gameObject(), {10.0f, 10.0f});
+    bContent->Stretch();
+    Image* bIcon = Icon(bContent->gameObject(), "Icon", "coin", 46.0f);
+    Rt(bIcon)->Place({0.0f, 0.5f}, {6.0f, 0.0f}, {46.0f, 46.0f}, {0.0f, 0.5f});
+    AddTween(bIcon->gameObject(), PulseController(0.8f, 0.08f));
+    Text* bValue = Label(bContent->gameObject(), "TextValue", "x0", 30.0f, kWhite, {110.0f, 46.0f});
+    Rt(bValue)->Place({1.0f, 0.5f}, {-6.0f, 0.0f}, {110.0f, 46.0f}, {1.0f, 0.5f});
+    Text* bTitle = Label(bContent->gameObject(), "TextTitle", "", 18.0f, look::kGold, {220.0f, 26.0f}, TextAlignH::Left);
+    Rt(bTitle)->Place({0.0f, 0.0f}, {0.0f, -2.0f}, {220.0f, 26.0f}, {0.0f, 1.0f});
+    bTitle->gameObject()->SetActive(false);
+    bonus->gameObject()->SetActive(false);
 
     // The tutorial's instructions, over the track ahead of the runner.
     RectTransform* guide = UiBuilder::AddElement("PanelGameGuide", hud, {440.0f, 220.0f});
@@ -433,6 +462,7 @@ void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanva
     page->panelHighScoreNow = beat->gameObject();
     page->panelMissions = missions->gameObject();
     page->panelChallenge = letters->gameObject();
+    page->panelBonus = bonus->gameObject();
     page->panelGameGuide = guide->gameObject();
     page->containMesItems = bars->gameObject();
     page->panelShowEatItemsLeft = leftBar;
