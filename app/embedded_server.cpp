@@ -69,6 +69,7 @@ bool EmbeddedServer::Start() {
         config.port = 0;
         config.workerThreads = kWorkers;
         config.keepAliveSeconds = kKeepAliveSeconds;
+        config.seedPlayers = true;  // a fresh game already has opponents and table rows
         Application::EnsureDataPath();
         config.database = Application::persistentDataPath() + "/" + kDatabaseFile;
         auto embedded = std::make_unique<server::ScoreServer>(std::move(config));

@@ -7,6 +7,7 @@
 
 #include "core/modules.h"
 #include "frontend/main_page_texts.h"
+#include "online/avatar_picture.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/audio/audio_source.h"
@@ -259,6 +260,7 @@ void PageMainGame::ResetGame() {
     Modules::ResetGame();
     if (TerrainController* tc = TerrainController::Find()) tc->ResetTerrain();
     if (CameraController* cam = gameObject()->GetComponent<CameraController>()) cam->CallStart();
+    OperationRegistry::Invoke(gameObject(), "ResetValue");  // the fog and the city after a balloon flight
     mesAniStart = false;
     Runtime = 0;
     InputButtonUp();
@@ -462,11 +464,11 @@ void PageMainGame::ReCreateButtonItemBuys() {
 
 void PageMainGame::ShowMissionsChallenge() {
     if (!Modules::dataMissionsUse.empty()) {
-        OperationRegistry::Invoke(panelMissions.get(), "UpdateValueMissions");
+        Modules::UpdateValueMissions();
         Show(panelMissions, true);
     }
     if (!Modules::dataChallengeUse.empty()) {
-        OperationRegistry::Invoke(panelChallenge.get(), "UpdateValueChallenge");
+        Modules::UpdateValueChallenge();
         Show(panelChallenge, true);
         Invoke("AudoHideChallenge", kChallengePanelTime, [this] { AudoHideChallenge(); });
     }
@@ -487,10 +489,19 @@ void PageMainGame::CheckAvatarEnemy() {
 }
 
 void PageMainGame::UpdateAvatarEnemy() {
+    // A run that starts with an opponent ahead is a race against that opponent (the last entry);
+    // the race panel then replaces the score-to-beat panel until the race's result is closed.
+    Modules::startViewOnline = !Modules::fbHighScore.empty();
     GameObject* panel = panelHighScoreNow.get();
-    if (!panel) return;
-    panel->SetActive(true);
+    if (Modules::startViewOnline && panelViewEnemy) {
+        panelViewEnemy->SetActive(true);
+        OperationRegistry::Invoke(panelViewEnemy.get(), "ResetView");
+    } else if (panel) {
+        panel->SetActive(true);
+    }
     Modules::totalScoreNow = Modules::totalScore;
+    // The score-to-beat panel keeps the opponent's picture and name even while the race panel is
+    // shown: the track controller moves it on from there, and closing the race brings it back.
     Image* avatar = nullptr;
     if (GameObject* a = Modules::FindChildObject(panel, "Avatar")) avatar = a->GetComponent<Image>();
     if (Modules::fbHighScore.empty()) {
@@ -503,8 +514,9 @@ void PageMainGame::UpdateAvatarEnemy() {
         }
     } else {
         if (!Modules::fbNameEnemy.empty()) SetChildLabel(panel, "TextHighScore", Upper(Modules::fbNameEnemy.back()));
-        if (!Modules::fbAvatarEnemy.empty())
-            if (TerrainController* tc = TerrainController::Find()) tc->LoadImage(Modules::fbAvatarEnemy.back());
+        // Straight away, without the track's 0.2 s guard on its own downloads.
+        if (avatar && !Modules::fbAvatarEnemy.empty())
+            StartCoroutine(AvatarPicture::Load(Modules::fbAvatarEnemy.back(), Handle<Image>(avatar)));
         Modules::totalScoreNow = Modules::fbHighScore.back();
     }
     const float missing = Modules::totalScoreNow - Modules::scorePlayer;

@@ -17,6 +17,7 @@
 #include "server/form_fields.h"
 #include "server/protocol.h"
 #include "server/score_store.h"
+#include "server/seed_players.h"
 #include "server/share_picture.h"
 
 #ifndef RUSHLINE_SERVER_DATA_DIR
@@ -196,6 +197,15 @@ int ScoreServer::Impl::Start() {
         store = ScoreStore::Open(config.database, config.databaseConnections);
     } catch (const StoreError& e) {
         throw std::runtime_error(std::string("cannot open the database: ") + e.what());
+    }
+    if (config.seedPlayers) {
+        // Only into empty tables: a table that ever had a player is left as it is.
+        const SeedPlayers seed = SeedPlayers::Load(dataDir + "/seed_players.txt");
+        try {
+            for (const std::string& table : config.scoreTables) seed.SeedIfEmpty(*store, table);
+        } catch (const StoreError& e) {
+            throw std::runtime_error(std::string("cannot seed the score tables: ") + e.what());
+        }
     }
 
     formScripts = {

@@ -26,8 +26,11 @@ struct ServerConfig {
     std::string missionsTable{protocol::kMissionsTable};
     std::string challengeTable{protocol::kChallengeTable};
 
-    // Folder with missions.txt, challenges.txt and optionally IconBrisklark.png.
+    // Folder with missions.txt, challenges.txt, seed_players.txt and optionally IconBrisklark.png.
     std::string dataDir;
+    // Fill every empty score table with the players of seed_players.txt at start (the game's
+    // embedded server, so a fresh game has opponents; never wanted for a public server).
+    bool seedPlayers = false;
     // Store addresses answered by the link service's redirect, by index.
     std::map<int, std::string> storeLinks;
 

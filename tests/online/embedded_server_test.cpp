@@ -1,0 +1,61 @@
+// Against the real score server, started in-process on a loopback port: a fresh server is seeded,
+// the game posts its best score and reads its opponents back.
+#include <filesystem>
+#include <random>
+
+#include "online/load_list_enemy.h"
+#include "online_fixture.h"
+#include "server/score_server.h"
+
+namespace rl::testing {
+namespace {
+
+class EmbeddedServerTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("rushline-online-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        OnlineTest::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    server::ServerConfig Config() const {
+        server::ServerConfig config;
+        config.port = 0;
+        config.database = (dir / "scores.sqlite").string();
+        config.workerThreads = 2;
+        config.keepAliveSeconds = 1;
+        config.seedPlayers = true;  // the shipped data/server/seed_players.txt
+        return config;
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(EmbeddedServerTest, PostedScoreComesBackAmongTheSeededOpponents) {
+    server::ScoreServer scores(Config());
+    scores.Start();
+    UseServer(scores.BaseUrl());
+    Modules::totalScore = 9000.0f;
+    Modules::winNow = 1;
+    auto* loader = host->gameObject()->AddComponent<LoadListEnemy>();
+    loader->CallStart();
+    ASSERT_TRUE(RunUntil([] { return !Modules::fbHighScore.empty(); }));
+    EXPECT_EQ(Modules::winNow, 0);  // the server said "Done"
+    // Country "Null": the seeded players at or above 9000, best first, then this player at 9000.
+    EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"Maya", "Theo", "Null"}));
+    EXPECT_EQ(Modules::fbHighScore, (std::vector<float>{18750.0f, 12400.0f, 9000.0f}));
+    scores.Stop();
+
+    // A table that has players is not seeded again: the player's row and the seed stay single.
+    server::ScoreServer again(Config());
+    again.Start();
+    UseServer(again.BaseUrl());
+    loader->CallStart();
+    ASSERT_TRUE(RunUntil([] { return !Modules::fbHighScore.empty(); }));
+    EXPECT_EQ(Modules::fbHighScore.size(), 3u);
+}
+
+}  // namespace
+}  // namespace rl::testing

@@ -1,0 +1,135 @@
+// The opponent shown when a run starts (the main page's set-up) and the race panel's result.
+#include <string>
+
+#include "frontend/page_main_game.h"
+#include "online/run_effect_view_enemy.h"
+#include "online_fixture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace rl::testing {
+namespace {
+
+class OpponentSetupTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        scorePanel = GameObject::Create("PanelHighScore");
+        GameObject::Create("Avatar", scorePanel)->AddComponent<Image>();
+        name = GameObject::Create("TextHighScore", scorePanel)->AddComponent<Text>();
+        racePanel = GameObject::Create("PanelViewEnemy");
+        GameObject* cam = GameObject::Create("MainCamera");
+        {
+            World::BuildScope scope;
+            view = racePanel->AddComponent<RunEffectViewEnemy>();
+            page = cam->AddComponent<PageMainGame>();
+            page->panelHighScoreNow = scorePanel;
+            page->panelViewEnemy = racePanel;
+        }
+        Frames(1);  // the page's reset hides both panels
+        Modules::statusGame = StatusGame::play;
+    }
+    // The run's start: the page schedules its first check one second later.
+    void StartRun() {
+        page->Invoke("CheckAvatarEnemy", 1.0f, [this] { page->CheckAvatarEnemy(); });
+    }
+    static void Seconds(double s) { Frames(static_cast<int>(s * 100.0 + 0.5), 0.01); }
+
+    GameObject* scorePanel = nullptr;
+    GameObject* racePanel = nullptr;
+    Text* name = nullptr;
+    PageMainGame* page = nullptr;
+    RunEffectViewEnemy* view = nullptr;
+};
+
+TEST_F(OpponentSetupTest, ListArrivingLateIsShownAtTheNextCheck) {
+    StartRun();
+    Seconds(3.5);
+    Modules::fbHighScore = {9000.0f, 7000.0f};
+    Modules::fbNameEnemy = {"maya", "theo"};
+    Modules::fbAvatarEnemy = {"Null", "Null"};
+    Seconds(0.45);  // 3.95 s: the 4th check is still to come
+    EXPECT_FALSE(racePanel->activeSelf());
+    Seconds(0.1);
+    EXPECT_TRUE(racePanel->activeSelf());  // an opponent: a race
+    EXPECT_FALSE(scorePanel->activeSelf());
+    EXPECT_TRUE(Modules::startViewOnline);
+    EXPECT_EQ(name->text(), "THEO");
+    EXPECT_EQ(Modules::totalScoreNow, 7000.0f);
+    EXPECT_EQ(page->Runtime, 0);
+}
+
+TEST_F(OpponentSetupTest, NothingAfterSixSecondsShowsTheOwnBest) {
+    Modules::totalScore = 4321.0f;
+    StartRun();
+    Seconds(5.95);
+    EXPECT_FALSE(scorePanel->activeSelf());
+    Seconds(0.1);
+    EXPECT_TRUE(scorePanel->activeSelf());
+    EXPECT_FALSE(racePanel->activeSelf());
+    EXPECT_FALSE(Modules::startViewOnline);
+    EXPECT_EQ(name->text(), "HIGH SCORE");
+    EXPECT_EQ(Modules::totalScoreNow, 4321.0f);
+}
+
+TEST_F(OpponentSetupTest, PassingTheRacedOpponentWinsOnce) {
+    Modules::fbHighScore = {9000.0f, 7000.0f};
+    Modules::fbNameEnemy = {"maya", "theo"};
+    Modules::fbAvatarEnemy = {"Null", "Null"};
+    StartRun();
+    Seconds(1.05);
+    ASSERT_TRUE(Modules::startViewOnline);
+    Modules::fbHighScore.pop_back();  // what the track controller does on passing theo
+    Frames(1);
+    EXPECT_TRUE(view->statusRun());
+    EXPECT_TRUE(view->mesWin());
+    EXPECT_EQ(Modules::winNow, 1);
+    view->StartView(false);  // a second result without a reset is ignored
+    EXPECT_EQ(Modules::loseNow, 0);
+    EXPECT_TRUE(view->mesWin());
+    Seconds(1.6);  // the result closes into the score-to-beat panel
+    EXPECT_FALSE(racePanel->activeSelf());
+    EXPECT_TRUE(scorePanel->activeSelf());
+    EXPECT_FALSE(Modules::startViewOnline);
+}
+
+TEST_F(OpponentSetupTest, RunEndingFirstLoses) {
+    Modules::fbHighScore = {9000.0f};
+    Modules::fbNameEnemy = {"maya"};
+    Modules::fbAvatarEnemy = {"Null"};
+    StartRun();
+    Seconds(1.05);
+    Modules::statusGame = StatusGame::over;
+    Modules::showScorePlay = true;  // set by the game-over handling
+    Frames(1);
+    EXPECT_TRUE(view->statusRun());
+    EXPECT_FALSE(view->mesWin());
+    EXPECT_EQ(Modules::loseNow, 1);
+    EXPECT_EQ(Modules::winNow, 0);
+}
+
+TEST(WinStreakTest, TiersPayOnceAndAddUpTo16000) {
+    int totalWin = 0, bonusWin = 0, coins = 0, paid = 0;
+    std::string tier;
+    std::vector<std::pair<int, int>> payouts;  // (win number, coins)
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_TRUE(RunEffectViewEnemy::WinStreakStep(totalWin, bonusWin, coins, tier));
+        if (coins) payouts.emplace_back(totalWin, coins);
+        paid += coins;
+    }
+    EXPECT_EQ(payouts, (std::vector<std::pair<int, int>>{{3, 1000}, {10, 5000}, {30, 10000}}));
+    EXPECT_EQ(paid, 16000);
+    EXPECT_EQ(tier, "30");
+
+    totalWin = 9, bonusWin = 0;  // saved values: the first tier was never paid
+    RunEffectViewEnemy::WinStreakStep(totalWin, bonusWin, coins, tier);
+    EXPECT_EQ(coins, 6000);
+    EXPECT_EQ(bonusWin, 2);
+
+    totalWin = 100, bonusWin = 3;
+    EXPECT_FALSE(RunEffectViewEnemy::WinStreakStep(totalWin, bonusWin, coins, tier));
+    EXPECT_EQ(totalWin, 100);
+}
+
+}  // namespace
+}  // namespace rl::testing
