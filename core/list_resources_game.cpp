@@ -13,6 +13,7 @@ std::string ListResourcesGame::WaitMomentText(int indexLanguage) {
 void ListResourcesGame::HandOver() const {
     Modules::listIconItem = listIconItem;
     Modules::listIconBonus = listIconBonus;
+    Modules::listIconLang = listIconLang;
     Modules::listMissions = listMissions;
     Modules::listChallenge = listChallenge;
     Modules::iconHeadStart = iconHeadStart;

@@ -19,6 +19,7 @@ public:
     using AudioClipPtr = Modules::AudioClipPtr;
 
     Modules::TextureList listIconItem, listIconBonus;
+    Modules::TextureList listIconLang;  // a flag per language
     Modules::MissionsList listMissions;
     Modules::ChallengeList listChallenge;
     TexturePtr iconHeadStart, iconScoreBooster, iconAvatarNull;

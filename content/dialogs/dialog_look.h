@@ -13,6 +13,7 @@ inline constexpr glm::vec4 kHeaderPink{0.95f, 0.34f, 0.62f, 1.0f};
 inline constexpr glm::vec4 kGreen{0.2f, 0.78f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kBlue{0.16f, 0.5f, 0.98f, 1.0f};
 inline constexpr glm::vec4 kRed{0.92f, 0.24f, 0.26f, 1.0f};
+inline constexpr glm::vec4 kSlate{0.42f, 0.5f, 0.66f, 1.0f};
 inline constexpr glm::vec4 kGrey{0.45f, 0.48f, 0.58f, 1.0f};
 inline constexpr glm::vec4 kGold{1.0f, 0.84f, 0.2f, 1.0f};
 inline constexpr glm::vec4 kRim{0.04f, 0.05f, 0.18f, 0.95f};

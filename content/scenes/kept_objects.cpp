@@ -6,12 +6,15 @@
 
 #include "content/audio/sound_bank.h"
 #include "content/audio/sound_names.h"
+#include "content/dialogs/settings_dialog.h"
 #include "content/heroes/hero_template.h"
+#include "content/missions/mission_resources.h"
 #include "content/scenes/scene_tuning.h"
 #include "content/ui/icon_painter.h"
 #include "content/track/air_stream.h"
 #include "core/list_resources_game.h"
 #include "core/modules.h"
+#include "online/load_list_enemy.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/debug/log.h"
@@ -44,6 +47,7 @@ GameObject* KeptRoot(const char* name) {
 ListResourcesGame* BuildListResources() {
     GameObject* root = KeptRoot("ListResources");
     auto* list = root->AddComponent<ListResourcesGame>();
+    root->AddComponent<LoadListEnemy>();  // the run reset's "CallStart" loads the opponents
     for (int i = 0; i < kSoundPlayers; ++i) {
         GameObject* player = GameObject::Create("AudioSource" + std::to_string(i), root);
         list->audioSource.emplace_back(player->AddComponent<AudioSource>());
@@ -56,6 +60,8 @@ void FillListResources(ListResourcesGame& list) {
     list.listIconItem.clear();
     for (const char* icon : {"hoverboard", "sneaker", "magnet", "jetpack", "multiplier", "hoverbike"})
         list.listIconItem.push_back(ui::IconSprite(icon).texture);
+    missions::FillMissionResources(list);
+    list.listIconLang = dialogs::PaintLanguageFlags();
     const SoundBank& bank = SoundBank::Shared();
     namespace s = sounds;
     list.audioBackgrond = bank.Get(s::kMusicMain);

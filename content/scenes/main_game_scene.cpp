@@ -2,6 +2,7 @@
 
 #include "content/dialogs/high_score_page.h"
 #include "content/dialogs/in_run_dialogs.h"
+#include "content/dialogs/settings_dialog.h"
 #include "content/scenes/camera_animator.h"
 #include "content/scenes/city_skyline.h"
 #include "content/scenes/kept_objects.h"
@@ -17,7 +18,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/curved_world.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/mesh_renderer.h"
 #include "runner/camera_controller.h"
+#include "track/change_height_fog.h"
+#include "track/curved_controller.h"
+#include "track/rotate_sky_box.h"
 #include "track/terrain_controller.h"
 
 namespace rl::content::scenes {
@@ -41,6 +46,23 @@ void SetUpLook() {
     CurvedWorld::yBend = kYBend;
 }
 
+// The bend wanders while playing, the sky turns; both live on the environment object.
+void AddWorldMotion(GameObject* environment) {
+    auto* bend = environment->AddComponent<CurvedController>();
+    bend->minXBend = kMinXBend;
+    bend->maxXBend = kMaxXBend;
+    bend->minYBend = kMinYBend;
+    bend->maxYBend = kMaxYBend;
+    bend->minXBias = bend->minYBias = kMinBias;
+    bend->maxXBias = bend->maxYBias = kMaxBias;
+    bend->speedXBend = bend->speedYBend = {-kBendStep, kBendStep};
+    bend->speedXBias = bend->speedYBias = {-kBiasStep, kBiasStep};
+
+    auto* sky = environment->AddComponent<RotateSkyBox>();
+    sky->myMatSky = RenderSettings::skybox;
+    sky->speed = kSkySpeed;
+}
+
 }  // namespace
 
 void BuildMainGameScene() {
@@ -53,6 +75,7 @@ void BuildMainGameScene() {
 
     GameObject* environment = GameObject::Create("Environment");
     GameObject* fakeCity = BuildCitySkyline(environment);
+    AddWorldMotion(environment);
 
     GameObject* rig = GameObject::Create("ParentCam");
     GameObject* camObj = GameObject::Create("MainCamera", rig);
@@ -74,12 +97,22 @@ void BuildMainGameScene() {
     follow->originPoint = kRunPoint;
     follow->originAngle = kRunAngle;
 
+    // On the page's object, so setting up the menu can reset it ("ResetValue").
+    auto* fog = camObj->AddComponent<ChangeHeightFog>();
+    fog->fogOrigin = {kFogStart, kFogEnd};
+    if (auto* city = fakeCity->GetComponentInChildren<MeshRenderer>()) {
+        fog->matBGFakeCity = city->sharedMaterial();
+        fog->colorOrigin = city->sharedMaterial()->color();
+    }
+
     auto* page = camObj->AddComponent<PageMainGame>();
     page->containMainGame = containMainGame;
     page->parentCam = rig;
     page->panelFakeCity = fakeCity;
     const ui::MainCanvas canvas = ui::BuildMainCanvas(page);
-    dialogs::WireInRunDialogs(page, dialogs::BuildInRunDialogs(canvas.root.get()));
+    const dialogs::InRunDialogs inRun = dialogs::BuildInRunDialogs(canvas.root.get());
+    dialogs::WireInRunDialogs(page, inRun);
+    dialogs::BuildSettingsDialogs(canvas.root.get(), page, inRun.pause.get());
     dialogs::BuildHighScorePage(page);
     ui::BuildMainPageProps(page);
 }

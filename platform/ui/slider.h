@@ -4,6 +4,7 @@
 // slider's track). onValueChanged fires when the value changes through SetValue or the pointer.
 #include "platform/core/component.h"
 #include "platform/ui/pointer_handler.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_event.h"
 
 namespace rl {

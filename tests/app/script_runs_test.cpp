@@ -56,4 +56,10 @@ TEST(WholeLoop, RunCrashReviveCrashBonusNewBestAndBackToTheMenu) {
     EXPECT_NE(r.out.find("\"statusGame\":\"menu\""), std::string::npos) << r.out;
 }
 
+TEST(SettingsDialog, EveryChangeAppliesAtOnceIsSavedAndJapaneseRedrawsTheDialog) {
+    const ScriptRun r = PlayScript("settings_dialog");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"indexLanguage\":7"), std::string::npos) << r.out;
+}
+
 }  // namespace

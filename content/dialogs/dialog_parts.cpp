@@ -1,0 +1,79 @@
+#include "content/dialogs/dialog_parts.h"
+
+#include "content/ui/icon_painter.h"
+#include "core/modules.h"
+#include "frontend/deactive_message_box.h"
+#include "frontend/dialog_texts.h"
+#include "platform/animation/dialog_animator.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/outline.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace rl::content::dialogs {
+
+RectTransform* Rt(Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
+
+std::string Tr(const char* key) { return DialogTexts::Get(key, Modules::indexLanguage); }
+
+Text* Label(GameObject* parent, const char* name, const std::string& text, float size, glm::vec4 color,
+            glm::vec2 box, FontRole font) {
+    Text* t = UiBuilder::AddLabel(name, parent, text, size, box, color, font);
+    t->gameObject()->AddComponent<Outline>()->effectColor = look::kRim;
+    return t;
+}
+
+Text* ButtonLabel(Button* b) {
+    GameObject* label = b->gameObject()->FindChildPath("Text");
+    return label ? label->GetComponent<Text>() : nullptr;
+}
+
+Button* AddButton(GameObject* parent, const char* name, const std::string& text, glm::vec2 size, glm::vec4 color,
+                  glm::vec2 pos, float fontSize) {
+    Button* b = UiBuilder::AddButton(name, parent, text, size, color, fontSize, size.y * 0.42f);
+    Rt(b)->Place({0.5f, 0.5f}, pos, size);
+    if (Text* t = ButtonLabel(b)) t->gameObject()->AddComponent<Outline>()->effectColor = look::kRim;
+    return b;
+}
+
+Image* AddIcon(GameObject* parent, const char* name, const char* icon, float size, glm::vec2 pos,
+               glm::vec4 color) {
+    Image* img = UiBuilder::AddImage(name, parent, {size, size}, color, ui::IconSprite(icon));
+    img->preserveAspect = true;
+    img->raycastTarget = false;
+    Rt(img)->Place({0.5f, 0.5f}, pos, {size, size});
+    return img;
+}
+
+Dialog MakeDialog(GameObject* canvas, const char* name, glm::vec2 size, glm::vec4 header, const std::string& title,
+                  float backdropAlpha) {
+    Dialog d;
+    RectTransform* root = UiBuilder::AddElement(name, canvas, {480.0f, 800.0f});
+    root->Stretch();
+    d.root = root->gameObject();
+    d.backdrop = UiBuilder::AddBackdrop("Backdrop", d.root, backdropAlpha);
+    Image* panel = UiBuilder::AddPanel("Panel", d.root, size, look::kPanel, look::kPanelRadius);
+    Rt(panel)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, size);
+    d.panel = panel->gameObject();
+    Image* band = UiBuilder::AddPanel("Header", d.panel, {size.x, look::kHeaderHeight}, header, look::kPanelRadius);
+    Rt(band)->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {size.x, look::kHeaderHeight}, {0.5f, 1.0f});
+    band->raycastTarget = false;
+    // The band's lower corners are square where it meets the panel body.
+    Image* seam = UiBuilder::AddImage("Seam", band->gameObject(), {size.x, look::kPanelRadius}, header);
+    Rt(seam)->Place({0.5f, 0.0f}, {0.0f, 0.0f}, {size.x, look::kPanelRadius}, {0.5f, 0.0f});
+    seam->raycastTarget = false;
+    if (!title.empty()) {
+        d.title = Label(band->gameObject(), "Title", title, 32.0f, look::kWhite, {size.x - 40.0f, look::kHeaderHeight});
+        Rt(d.title)->Stretch(20.0f, 0.0f, 20.0f, 0.0f);
+    }
+    d.root->AddComponent<DeactiveMessageBox>();
+    DialogAnimatorSettings settings;
+    settings.panelPath = "Panel";
+    DialogAnimator::Make(d.root, settings);
+    return d;
+}
+
+}  // namespace rl::content::dialogs

@@ -1,0 +1,46 @@
+#pragma once
+// The pieces every dialog is made of: labels with the dark rim, buttons, icons, and the dialog
+// frame itself (dim backdrop, rounded panel, coloured header band with its title).
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "content/dialogs/dialog_look.h"
+#include "platform/text/text_layout.h"
+
+namespace rl {
+class Button;
+class Component;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace rl
+
+namespace rl::content::dialogs {
+
+RectTransform* Rt(Component* c);
+// A dialog text in the current language.
+std::string Tr(const char* key);
+Text* Label(GameObject* parent, const char* name, const std::string& text, float size, glm::vec4 color,
+            glm::vec2 box, FontRole font = FontRole::A);
+// The label inside a button made by AddButton.
+Text* ButtonLabel(Button* b);
+Button* AddButton(GameObject* parent, const char* name, const std::string& text, glm::vec2 size, glm::vec4 color,
+                  glm::vec2 pos, float fontSize = 26.0f);
+Image* AddIcon(GameObject* parent, const char* name, const char* icon, float size, glm::vec2 pos,
+               glm::vec4 color = look::kWhite);
+
+struct Dialog {
+    GameObject* root = nullptr;
+    GameObject* panel = nullptr;
+    Image* backdrop = nullptr;
+    Text* title = nullptr;
+};
+
+// A full-screen dialog named `name` under `canvas`: dim backdrop, rounded panel of `size` with a
+// coloured header band and its title, the pop-open/close animator and DeactiveMessageBox.
+Dialog MakeDialog(GameObject* canvas, const char* name, glm::vec2 size, glm::vec4 header, const std::string& title,
+                  float backdropAlpha = look::kBackdropAlpha);
+
+}  // namespace rl::content::dialogs
