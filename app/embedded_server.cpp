@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/modules.h"
+#include "frontend/message_setting.h"
 #include "platform/app/application.h"
 #include "platform/debug/log.h"
 #include "server/protocol.h"
@@ -117,6 +118,7 @@ void EmbeddedServer::FillAddresses(std::string_view base) {
     Modules::linkGetChallenge = at(protocol::kGetChallenge);
     Modules::linkChange = at(protocol::kChangeLink);
     Modules::linkIconGame = at(protocol::kShareIcon);
+    MessageSetting::linkPrivacyPolicy = at(protocol::kPrivacyPolicy);
 }
 
 }  // namespace rl

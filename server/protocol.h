@@ -19,6 +19,7 @@ inline constexpr std::string_view kChangeLink = "Others/ChangeLink.php";
 inline constexpr std::string_view kStoreGameQuery = "?index=0";
 inline constexpr std::string_view kChangeLinkIndex = "index";
 inline constexpr std::string_view kShareIcon = "Others/Icons/IconBrisklark.png";
+inline constexpr std::string_view kPrivacyPolicy = "Others/PrivacyPolicy.html";
 
 // Form field names, in the order the game adds them.
 inline constexpr std::string_view kFieldTable = "table";

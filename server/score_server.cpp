@@ -30,6 +30,20 @@ namespace {
 namespace p = protocol;
 
 constexpr const char* kTextType = "text/plain; charset=utf-8";
+
+// What the game's privacy-policy button opens.
+constexpr const char* kPrivacyPage = R"(<!doctype html>
+<html lang="en"><head><meta charset="utf-8"><title>Rushline privacy policy</title>
+<style>body{font-family:sans-serif;max-width:40em;margin:2em auto;padding:0 1em;line-height:1.5}</style></head>
+<body><h1>Rushline privacy policy</h1>
+<p>Rushline keeps your progress (coins, keys, upgrades, settings) on your device only.</p>
+<p>When you play online, the game sends this score server a random device identifier, the name and
+picture address you chose (or "Null"), your best score, your country code and your race wins and
+losses, so that other players can race against your best score. Nothing else is collected, and
+nothing is sold or shared with anyone else.</p>
+<p>To remove your scores, ask the operator of the score server you play on.</p>
+</body></html>
+)";
 constexpr int kListenBacklog = 1024;
 // Field limits: generous for real players, small enough to keep rows and the database lean.
 constexpr std::size_t kMaxTable = 64, kMaxIdUser = 128, kMaxName = 100, kMaxAvatar = 1024;
@@ -306,6 +320,11 @@ void ScoreServer::Impl::Route(const httplib::Request& req, httplib::Response& re
             if (!get) return SetText(res, 405, "use GET\n");
             res.set_header("Cache-Control", "public, max-age=86400");
             res.set_content(sharePicture, "image/png");
+            return;
+        }
+        if (path == basePath + std::string(p::kPrivacyPolicy)) {
+            if (!get) return SetText(res, 405, "use GET\n");
+            res.set_content(kPrivacyPage, "text/html; charset=utf-8");
             return;
         }
         if (path == basePath + "health") {

@@ -200,6 +200,12 @@ TEST(ServerOperations, LinkServiceHealthAccessLogAndBasePath) {
     EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
     EXPECT_EQ(picture->body.substr(0, 8), "\x89PNG\r\n\x1a\n");
 
+    auto privacy = client.Get("/rl/Others/PrivacyPolicy.html");
+    ASSERT_TRUE(privacy);
+    EXPECT_EQ(privacy->status, 200);
+    EXPECT_EQ(privacy->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_NE(privacy->body.find("privacy policy"), std::string::npos);
+
     auto health = client.Get("/rl/health");
     ASSERT_TRUE(health);
     EXPECT_EQ(health->status, 200);
@@ -210,8 +216,8 @@ TEST(ServerOperations, LinkServiceHealthAccessLogAndBasePath) {
 
     // Each line is written once its answer has gone out, so requests on different connections may
     // log in either order: look for each line rather than at a position.
-    auto lines = server.LogLines(8);
-    ASSERT_EQ(lines.size(), 8u);
+    auto lines = server.LogLines(9);
+    ASSERT_EQ(lines.size(), 9u);
     auto logged = [&](const std::string& part) {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     };
