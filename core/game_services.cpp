@@ -6,6 +6,7 @@
 
 #include "core/modules.h"
 #include "core/save_load_data.h"
+#include "localization/language_switch.h"
 #include "platform/debug/inspector.h"
 #include "platform/debug/script_hooks.h"
 #include "platform/device/device_clock.h"
@@ -70,6 +71,7 @@ void GameServices::Install() {
         return true;
     };
 
+    LanguageSwitch::Install();
     Modules::RegisterInspector();
     Inspector::RegisterPrefix("saved", [](std::string_view key) -> std::optional<nlohmann::json> {
         const std::string k(key);

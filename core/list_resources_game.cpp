@@ -1,13 +1,13 @@
 #include "core/list_resources_game.h"
 
+#include "localization/all_languages.h"
 #include "platform/app/application.h"
 #include "platform/ui/text.h"
 
 namespace rl {
 
 std::string ListResourcesGame::WaitMomentText(int indexLanguage) {
-    if (waitMomentText) return waitMomentText(indexLanguage);
-    return "Wait a moment...";
+    return std::string(AllLanguages::Text("menuWaitMoment", indexLanguage));
 }
 
 void ListResourcesGame::HandOver() const {

@@ -31,8 +31,7 @@ public:
         audioCable, audioTrapoline, audioBrokenGlass, audioParReborn, audioParColSkis, audioBonusText, audioEatBonusBox,
         audioPoStart, audioPoNear, audioPoFar;
 
-    // The text `menuWaitMoment` in a language; the language tables set it, until then English.
-    static inline std::function<std::string(int indexLanguage)> waitMomentText;
+    // The text `menuWaitMoment` in a language.
     static std::string WaitMomentText(int indexLanguage);
 
     // Hands every list, icon, player and clip to Modules (also done by Start).

@@ -13,6 +13,7 @@
 #include "platform/device/device_identifier.h"
 #include "platform/device/device_locale.h"
 #include "platform/storage/key_value_store.h"
+#include "platform/ui/text.h"
 
 namespace rl {
 namespace {
@@ -271,6 +272,7 @@ void Modules::LoadDataSave() {
         if (AllLanguages::IsSupported(index)) indexLanguage = index;
     }
     if (indexLanguage < 0) indexLanguage = 0;
+    Text::SetCurrentLanguage(indexLanguage);  // fonts and shaping of every label that follows the UI language
 
     // 7.
     if (fbName == "Null") fbName = AllLanguages::topNoNameText(indexLanguage);

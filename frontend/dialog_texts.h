@@ -1,6 +1,5 @@
 #pragma once
-// The English texts of the in-run dialogs and the new-best page, by text key; other keys come from
-// the main page's table. The language tables replace this once every language is in.
+// The texts of the dialogs and the new-best page by text key, read from the language tables.
 #include <string>
 #include <string_view>
 
@@ -8,7 +7,9 @@ namespace rl {
 
 class DialogTexts {
 public:
-    static std::string Get(std::string_view key, int indexLanguage = 0);
+    // The text of `key` in language `indexLanguage`, -1 (the default) for the current language; the
+    // key itself when it is unknown.
+    static std::string Get(std::string_view key, int indexLanguage = -1);
 };
 
 }  // namespace rl

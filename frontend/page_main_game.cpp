@@ -7,6 +7,7 @@
 
 #include "core/modules.h"
 #include "frontend/main_page_texts.h"
+#include "localization/text_case.h"
 #include "online/avatar_picture.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
@@ -78,10 +79,8 @@ std::string IntText(long long v) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, end);
 }
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+// Names come from the social network in any script; byte-wise upper case would raise only ASCII.
+std::string Upper(const std::string& s) { return TextCase::Upper(s); }
 std::string_view Tr(std::string_view key) { return MainPageTexts::Get(key, Modules::indexLanguage); }
 
 glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {

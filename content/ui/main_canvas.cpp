@@ -10,6 +10,7 @@
 #include "frontend/check_active_canvas.h"
 #include "frontend/main_page_texts.h"
 #include "frontend/page_main_game.h"
+#include "localization/localized_text.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/dialog_animator.h"
 #include "platform/core/game_object.h"
@@ -221,6 +222,8 @@ void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
         const Round& r = rounds[i];
         Text* caption = nullptr;
         Button* b = RoundButton(layer, r.name, r.icon, r.color, kDiameter, &caption, Tr(r.key));
+        // Captions the page does not relabel follow the language by themselves.
+        if (caption && !r.pageLabel) caption->gameObject()->AddComponent<LocalizedText>()->key = r.key;
         const float x = (static_cast<float>(i % 4) - 1.5f) * kStep;
         const float y = i < 4 ? 214.0f : 92.0f;
         Rt(b)->Place({0.5f, 0.0f}, {x, y}, {kDiameter, kDiameter}, {0.5f, 0.5f});
