@@ -2,6 +2,7 @@
 
 #include "content/dialogs/high_score_page.h"
 #include "content/dialogs/in_run_dialogs.h"
+#include "content/dialogs/missions_dialogs.h"
 #include "content/dialogs/settings_dialog.h"
 #include "content/scenes/camera_animator.h"
 #include "content/scenes/city_skyline.h"
@@ -113,6 +114,7 @@ void BuildMainGameScene() {
     const dialogs::InRunDialogs inRun = dialogs::BuildInRunDialogs(canvas.root.get());
     dialogs::WireInRunDialogs(page, inRun);
     dialogs::BuildSettingsDialogs(canvas.root.get(), page, inRun.pause.get());
+    dialogs::BuildMissionsDialogs(canvas.root.get(), page);
     dialogs::BuildHighScorePage(page);
     ui::BuildMainPageProps(page);
 }

@@ -62,4 +62,10 @@ TEST(SettingsDialog, EveryChangeAppliesAtOnceIsSavedAndJapaneseRedrawsTheDialog)
     EXPECT_NE(r.out.find("\"indexLanguage\":7"), std::string::npos) << r.out;
 }
 
+TEST(MissionsDialog, TodaysMissionIsTakenAtStartUpDroppedAndTakenAgain) {
+    const ScriptRun r = PlayScript("missions_dialog");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_EQ(r.out.find("\"dataMissionsUse\":\"\""), std::string::npos) << r.out;
+}
+
 }  // namespace
