@@ -14,6 +14,7 @@
 #include "content/track/air_stream.h"
 #include "core/list_resources_game.h"
 #include "core/modules.h"
+#include "online/get_country_player.h"
 #include "online/load_list_enemy.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -48,6 +49,7 @@ ListResourcesGame* BuildListResources() {
     GameObject* root = KeptRoot("ListResources");
     auto* list = root->AddComponent<ListResourcesGame>();
     root->AddComponent<LoadListEnemy>();  // the run reset's "CallStart" loads the opponents
+    root->AddComponent<GetCountryPlayer>();  // the country code, once per start of the game
     for (int i = 0; i < kSoundPlayers; ++i) {
         GameObject* player = GameObject::Create("AudioSource" + std::to_string(i), root);
         list->audioSource.emplace_back(player->AddComponent<AudioSource>());
