@@ -4,8 +4,8 @@
 
 namespace rl {
 namespace {
-std::unique_ptr<AdsProvider>& Slot() {
-    static std::unique_ptr<AdsProvider> provider = std::make_unique<NullAdsProvider>();
+std::shared_ptr<AdsProvider>& Slot() {
+    static std::shared_ptr<AdsProvider> provider = std::make_shared<NullAdsProvider>();
     return provider;
 }
 }  // namespace
@@ -14,8 +14,8 @@ AdsProvider& AdsProvider::Current() {
     return *Slot();
 }
 
-void AdsProvider::Install(std::unique_ptr<AdsProvider> provider) {
-    Slot() = provider ? std::move(provider) : std::make_unique<NullAdsProvider>();
+void AdsProvider::Install(std::shared_ptr<AdsProvider> provider) {
+    Slot() = provider ? std::move(provider) : std::make_shared<NullAdsProvider>();
 }
 
 }  // namespace rl

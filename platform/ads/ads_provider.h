@@ -27,8 +27,9 @@ public:
 
     // The installed provider (the null provider until Install is called).
     static AdsProvider& Current();
-    // Replaces the provider; null puts the null provider back.
-    static void Install(std::unique_ptr<AdsProvider> provider);
+    // Replaces the provider; null puts the null provider back. Shared, so one object may serve as
+    // both ad networks (see VideoAdsProvider).
+    static void Install(std::shared_ptr<AdsProvider> provider);
 };
 
 }  // namespace rl
