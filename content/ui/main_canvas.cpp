@@ -25,6 +25,7 @@
 #include "platform/ui/sprite_factory.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include "progression/button_item_buy.h"
 #include "track/terrain_controller.h"
 
 namespace rl::content::ui {
@@ -313,6 +314,9 @@ GameObject* ItemButtonTemplate(GameObject* parent) {
     // Unlocked until the head start is forbidden (Modules::SetAllowHoverbike).
     lock->SetEnabled(false);
     padlock->gameObject()->SetActive(false);
+    // Each copy uses its own item (its code is set when the main page makes it).
+    auto* use = g->AddComponent<ButtonItemBuy>();
+    b->onClick.AddListener(use, &ButtonItemBuy::ClickButton);
     DialogAnimator::Make(g);
     g->SetActive(false);
     return g;
