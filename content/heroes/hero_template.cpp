@@ -3,6 +3,7 @@
 #include "content/heroes/hero_bones.h"
 #include "content/heroes/hero_clips.h"
 #include "content/heroes/hero_figure.h"
+#include "content/heroes/hero_roster.h"
 #include "content/heroes/hero_tuning.h"
 #include "core/modules.h"
 #include "platform/animation/clip_player.h"
@@ -36,6 +37,9 @@ void InstallShadowProbe() {
 void Configure(HeroController& h, const std::string& code) {
     h.idHero = code;
     h.codeBody = kBodyCodeN01;
+    const HeroEntry& entry = HeroEntryOf(code);
+    h.costHero = entry.cost;
+    h.noteHero = entry.note;
     h.numSpeedAni = kNumSpeedAni;
     h.numSpeedAct = kNumSpeedAct;
     h.timeBlendAni = kClipBlend;
@@ -59,14 +63,18 @@ void Configure(HeroController& h, const std::string& code) {
 
 }  // namespace
 
-std::vector<std::string> HeroCodes() { return {"001"}; }
+std::vector<std::string> HeroCodes() {
+    std::vector<std::string> codes;
+    for (const HeroEntry& e : HeroRoster()) codes.push_back(e.code);
+    return codes;
+}
 
 GameObject* BuildHeroTemplate(const std::string& code, GameObject* holder) {
     InstallShadowProbe();
     World::BuildScope scope;  // nothing wakes while the template is half built
     GameObject* root = GameObject::Create("Hero" + code, holder);
 
-    GameObject* model = BuildHeroFigure(root);
+    GameObject* model = BuildHeroFigure(root, code);
     auto* player = model->AddComponent<ClipPlayer>();
 
     GameObject* collider = GameObject::Create(kObjectCollider, root);

@@ -1,5 +1,10 @@
 #include "content/items/item_templates.h"
 
+#include <cstdlib>
+#include <map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/heroes/hero_bones.h"
 #include "content/items/item_tuning.h"
 #include "core/item_add_hero.h"
@@ -9,6 +14,7 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "progression/skis_controller.h"
 #include "runner/magnet_controller.h"
 
 namespace rl::content::items {
@@ -38,7 +44,7 @@ const MaterialPtr& Sparks() {
 }
 
 // A thin stream of cyan sparks trailing from the back of a board's pads.
-void BoardSparks(GameObject* s) {
+void BoardSparks(GameObject* s, const glm::vec4& color) {
     s->transform().SetLocalEulerAngles({-75.0f, 0.0f, 0.0f});  // the cone opens backwards and a little up
     auto* ps = s->AddComponent<ParticleSystem>();
     ps->SetSharedMaterial(Sparks());
@@ -52,7 +58,7 @@ void BoardSparks(GameObject* s) {
     ps->endSize = 0.3f;
     ps->endAlpha = 0.0f;
     ps->drag = 1.5f;
-    ps->startColor = {0.4f, 1.0f, 0.95f, 1.0f};
+    ps->startColor = color;
     ps->startColor2 = {1.0f, 0.95f, 0.6f, 1.0f};
     ps->maxParticles = 32;
 }
@@ -144,6 +150,171 @@ GameObject* Balloon(GameObject* parent) {
     return root;
 }
 
+// ---------------------------------------------------------------- the hoverboard catalogue
+
+enum class Deck { centreStripe, tripleStripe, comet, flames, chevrons, bolt, stars, leaf, circuit, ghost };
+
+struct BoardLook {
+    const char* code;
+    float cost;  // coins
+    int note;    // index into heroInfoHoverboard
+    Deck pattern;
+    float length;
+    glm::vec4 deck, paint, paint2, pads, spark;
+};
+
+constexpr glm::vec4 C(float r, float g, float b) { return {r, g, b, 1.0f}; }
+
+const std::vector<BoardLook>& Boards() {
+    static const std::vector<BoardLook> boards{
+        {"001", 0.0f, 0, Deck::centreStripe, 2.6f, C(0.2f, 0.75f, 1.0f), C(1.0f, 0.86f, 0.2f), C(1.0f, 0.86f, 0.2f),
+         C(0.4f, 1.0f, 0.95f), C(0.4f, 1.0f, 0.95f)},
+        {"002", 5000.0f, 1, Deck::tripleStripe, 2.6f, C(0.25f, 0.85f, 0.35f), C(1.0f, 1.0f, 1.0f), C(1.0f, 1.0f, 1.0f),
+         C(0.4f, 1.0f, 0.95f), C(0.4f, 1.0f, 0.95f)},
+        {"003", 8000.0f, 2, Deck::comet, 2.6f, C(0.96f, 0.96f, 0.98f), C(1.0f, 0.45f, 0.12f), C(1.0f, 0.85f, 0.2f),
+         C(0.4f, 1.0f, 0.95f), C(1.0f, 0.6f, 0.2f)},
+        {"004", 10000.0f, 3, Deck::flames, 2.6f, C(0.52f, 0.07f, 0.06f), C(1.0f, 0.5f, 0.08f), C(1.0f, 0.9f, 0.25f),
+         C(1.0f, 0.55f, 0.15f), C(1.0f, 0.55f, 0.15f)},
+        {"005", 12000.0f, 4, Deck::chevrons, 2.7f, C(0.72f, 0.9f, 1.0f), C(1.0f, 1.0f, 1.0f), C(0.4f, 0.7f, 0.95f),
+         C(0.85f, 0.97f, 1.0f), C(0.85f, 0.97f, 1.0f)},
+        {"006", 15000.0f, 5, Deck::bolt, 2.7f, C(0.12f, 0.14f, 0.32f), C(1.0f, 0.9f, 0.1f), C(1.0f, 1.0f, 1.0f),
+         C(1.0f, 0.92f, 0.2f), C(1.0f, 0.92f, 0.3f)},
+        {"007", 18000.0f, 6, Deck::stars, 2.6f, C(0.44f, 0.18f, 0.72f), C(1.0f, 0.5f, 0.85f), C(1.0f, 1.0f, 1.0f),
+         C(1.0f, 0.4f, 0.9f), C(1.0f, 0.5f, 0.95f)},
+        {"008", 20000.0f, 7, Deck::leaf, 2.5f, C(0.78f, 0.9f, 0.32f), C(0.16f, 0.55f, 0.2f), C(0.55f, 0.35f, 0.15f),
+         C(0.55f, 1.0f, 0.4f), C(0.6f, 1.0f, 0.45f)},
+        {"009", 25000.0f, 8, Deck::circuit, 2.7f, C(0.1f, 0.1f, 0.12f), C(0.2f, 1.0f, 0.95f), C(0.2f, 1.0f, 0.95f),
+         C(0.2f, 1.0f, 0.95f), C(0.3f, 1.0f, 1.0f)},
+        {"010", 30000.0f, 9, Deck::ghost, 2.8f, C(0.16f, 0.1f, 0.26f), C(0.95f, 0.95f, 1.0f), C(0.08f, 0.06f, 0.12f),
+         C(0.7f, 0.45f, 1.0f), C(0.75f, 0.5f, 1.0f)},
+    };
+    return boards;
+}
+
+// An unknown code rides "001"'s look.
+const BoardLook& BoardOf(const std::string& code) {
+    for (const BoardLook& b : Boards())
+        if (code == b.code) return b;
+    return Boards().front();
+}
+
+// A flat stroke painted on the deck's top, turned by `degrees` about the up axis.
+void Stroke(MeshBuilder& b, float x, float z, float width, float length, float degrees, const glm::vec4& color) {
+    b.SetTransform(glm::rotate(glm::translate(glm::mat4(1.0f), {x, 0.075f, z}), glm::radians(degrees), {0, 1, 0}));
+    b.AddBox({0, 0, 0}, {width, 0.02f, length}, color);
+    b.ResetTransform();
+}
+void Dot(MeshBuilder& b, float x, float z, float radius, const glm::vec4& color) {
+    b.AddCylinder({x, 0.075f, z}, radius, 0.02f, 10, color);
+}
+
+void PaintDeck(MeshBuilder& b, const BoardLook& l) {
+    const float half = l.length * 0.5f;
+    switch (l.pattern) {
+        case Deck::centreStripe:
+            b.AddBox({0.0f, 0.075f, 0.0f}, {0.36f, 0.02f, 2.3f}, l.paint);
+            break;
+        case Deck::tripleStripe:
+            b.AddBox({0.0f, 0.075f, 0.0f}, {0.36f, 0.02f, 2.3f}, l.paint);
+            b.AddBox({-0.35f, 0.075f, 0.0f}, {0.08f, 0.02f, 2.0f}, l.paint);
+            b.AddBox({0.35f, 0.075f, 0.0f}, {0.08f, 0.02f, 2.0f}, l.paint);
+            break;
+        case Deck::comet:
+            // A comet flying nose-first, its tail thinning toward the back.
+            Dot(b, 0.0f, 0.72f, 0.26f, l.paint2);
+            Dot(b, 0.0f, 0.72f, 0.16f, C(1.0f, 1.0f, 0.85f));
+            Stroke(b, 0.0f, 0.15f, 0.36f, 0.9f, 0.0f, l.paint);
+            Stroke(b, -0.18f, -0.35f, 0.12f, 1.1f, 8.0f, l.paint2);
+            Stroke(b, 0.18f, -0.35f, 0.12f, 1.1f, -8.0f, l.paint2);
+            Stroke(b, 0.0f, -0.6f, 0.14f, 1.0f, 0.0f, l.paint);
+            break;
+        case Deck::flames:
+            for (int i = -2; i <= 2; ++i) {
+                const float x = 0.18f * static_cast<float>(i);
+                const float reach = 1.1f - 0.25f * static_cast<float>(std::abs(i));
+                Stroke(b, x, -half + 0.2f + reach * 0.5f, 0.17f, reach, -6.0f * static_cast<float>(i), l.paint);
+                Stroke(b, x, -half + 0.15f + reach * 0.3f, 0.09f, reach * 0.6f, -6.0f * static_cast<float>(i),
+                       l.paint2);
+            }
+            break;
+        case Deck::chevrons:
+            for (int i = 0; i < 3; ++i) {
+                const float z = 0.55f - 0.55f * static_cast<float>(i);
+                const glm::vec4& c = i == 1 ? l.paint2 : l.paint;
+                Stroke(b, -0.2f, z, 0.12f, 0.55f, 50.0f, c);
+                Stroke(b, 0.2f, z, 0.12f, 0.55f, -50.0f, c);
+            }
+            break;
+        case Deck::bolt:
+            Stroke(b, 0.12f, 0.6f, 0.16f, 0.9f, 25.0f, l.paint);
+            Stroke(b, -0.02f, 0.05f, 0.16f, 0.7f, -40.0f, l.paint);
+            Stroke(b, -0.1f, -0.55f, 0.16f, 0.95f, 25.0f, l.paint);
+            b.AddBox({-0.5f, 0.075f, 0.0f}, {0.05f, 0.02f, l.length - 0.3f}, l.paint2);
+            b.AddBox({0.5f, 0.075f, 0.0f}, {0.05f, 0.02f, l.length - 0.3f}, l.paint2);
+            break;
+        case Deck::stars: {
+            const glm::vec3 dots[] = {{-0.25f, 0.9f, 0.12f}, {0.2f, 0.55f, 0.08f}, {-0.1f, 0.2f, 0.15f},
+                                      {0.28f, -0.15f, 0.07f}, {-0.3f, -0.5f, 0.09f}, {0.1f, -0.8f, 0.13f},
+                                      {0.3f, 1.0f, 0.05f}, {-0.32f, 0.45f, 0.05f}};
+            int k = 0;
+            for (const glm::vec3& d : dots) Dot(b, d.x, d.y, d.z, (k++ % 2) ? l.paint2 : l.paint);
+            Stroke(b, 0.0f, 0.0f, 0.1f, 0.1f, 45.0f, l.paint2);
+            break;
+        }
+        case Deck::leaf:
+            // A big leaf with its midrib, between two wooden rails.
+            b.SetTransform(glm::rotate(glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.075f, 0.0f}),
+                                                  {1.0f, 1.0f, 2.6f}),
+                                       glm::radians(45.0f), {0, 1, 0}));
+            b.AddBox({0, 0, 0}, {0.5f, 0.02f, 0.5f}, l.paint);
+            b.ResetTransform();
+            b.AddBox({0.0f, 0.085f, 0.0f}, {0.04f, 0.02f, 1.6f}, C(0.6f, 0.85f, 0.3f));
+            b.AddBox({-0.5f, 0.075f, 0.0f}, {0.08f, 0.02f, l.length - 0.25f}, l.paint2);
+            b.AddBox({0.5f, 0.075f, 0.0f}, {0.08f, 0.02f, l.length - 0.25f}, l.paint2);
+            break;
+        case Deck::circuit:
+            b.AddBox({-0.22f, 0.075f, 0.1f}, {0.04f, 0.02f, 1.8f}, l.paint);
+            b.AddBox({0.22f, 0.075f, -0.1f}, {0.04f, 0.02f, 1.8f}, l.paint);
+            b.AddBox({0.0f, 0.075f, 0.55f}, {0.48f, 0.02f, 0.04f}, l.paint);
+            b.AddBox({0.0f, 0.075f, -0.45f}, {0.48f, 0.02f, 0.04f}, l.paint);
+            for (const glm::vec2 d : {glm::vec2{-0.22f, 1.0f}, glm::vec2{0.22f, -1.0f}, glm::vec2{0.0f, 0.55f},
+                                      glm::vec2{0.0f, -0.45f}, glm::vec2{-0.22f, -0.8f}, glm::vec2{0.22f, 0.8f}})
+                Dot(b, d.x, d.y, 0.07f, l.paint2);
+            break;
+        case Deck::ghost:
+            // A ghost on the nose, two dark eyes, a wavy hem of three round lobes.
+            b.AddRoundedBox({0.0f, 0.075f, 0.45f}, {0.56f, 0.02f, 0.8f}, 0.01f, 1, l.paint);
+            for (float x : {-0.19f, 0.0f, 0.19f}) Dot(b, x, 0.05f, 0.095f, l.paint);
+            Dot(b, 0.0f, 0.86f, 0.28f, l.paint);
+            Dot(b, -0.11f, 0.62f, 0.06f, l.paint2);
+            Dot(b, 0.11f, 0.62f, 0.06f, l.paint2);
+            b.AddBox({-0.52f, 0.075f, 0.0f}, {0.04f, 0.02f, l.length - 0.3f}, l.pads);
+            b.AddBox({0.52f, 0.075f, 0.0f}, {0.04f, 0.02f, l.length - 0.3f}, l.pads);
+            break;
+    }
+}
+
+struct BoardMeshes {
+    MeshPtr deck, pads;
+};
+
+// Each board's meshes are built once and shared by every copy.
+const BoardMeshes& MeshesOf(const BoardLook& l) {
+    static std::map<std::string, BoardMeshes> built;
+    auto it = built.find(l.code);
+    if (it != built.end()) return it->second;
+    BoardMeshes m;
+    MeshBuilder b;
+    b.AddRoundedBox({0.0f, 0.0f, 0.0f}, {1.1f, 0.14f, l.length}, 0.07f, 2, l.deck);
+    PaintDeck(b, l);
+    m.deck = b.Build(std::string("RideBoard") + l.code);
+    MeshBuilder pads;
+    pads.AddCylinder({0.0f, -0.11f, 0.75f}, 0.28f, 0.08f, 10, l.pads);
+    pads.AddCylinder({0.0f, -0.11f, -0.75f}, 0.28f, 0.08f, 10, l.pads);
+    m.pads = pads.Build(std::string("RideBoardPads") + l.code);
+    return built.emplace(l.code, std::move(m)).first->second;
+}
+
 }  // namespace
 
 GameObject* Holder(GameObject* parent) {
@@ -173,29 +344,26 @@ void InstallItemTemplates(const ItemTemplates& t) {
     Modules::itemCable = t.cable;
 }
 
-std::vector<std::string> RideHoverboardCodes() { return {"001", "002"}; }
+std::vector<std::string> RideHoverboardCodes() {
+    std::vector<std::string> codes;
+    for (const BoardLook& b : Boards()) codes.push_back(b.code);
+    return codes;
+}
 
 GameObject* BuildRideHoverboard(const std::string& code, GameObject* parent) {
-    const bool green = code == "002";
-    const glm::vec4 deck = green ? glm::vec4(0.25f, 0.85f, 0.35f, 1.0f) : glm::vec4(0.2f, 0.75f, 1.0f, 1.0f);
-    const glm::vec4 stripe = green ? glm::vec4(1.0f, 1.0f, 1.0f, 1.0f) : glm::vec4(1.0f, 0.86f, 0.2f, 1.0f);
+    const BoardLook& look = BoardOf(code);
+    const BoardMeshes& meshes = MeshesOf(look);
     GameObject* root = Root(code, Holder(parent), heroes::kBonePointSkis, kBoardUnderFeet);
-    MeshBuilder b;
-    b.AddRoundedBox({0.0f, 0.0f, 0.0f}, {1.1f, 0.14f, 2.6f}, 0.07f, 2, deck);
-    b.AddBox({0.0f, 0.075f, 0.0f}, {0.36f, 0.02f, 2.3f}, stripe);
-    if (green) {
-        b.AddBox({-0.35f, 0.075f, 0.0f}, {0.08f, 0.02f, 2.0f}, stripe);
-        b.AddBox({0.35f, 0.075f, 0.0f}, {0.08f, 0.02f, 2.0f}, stripe);
-    }
-    MeshRenderer::CreateObject("Deck", root, b.Build("RideBoard" + code), Paint());
-    MeshBuilder pads;
-    pads.AddCylinder({0.0f, -0.11f, 0.75f}, 0.28f, 0.08f, 10, {0.4f, 1.0f, 0.95f, 1.0f});
-    pads.AddCylinder({0.0f, -0.11f, -0.75f}, 0.28f, 0.08f, 10, {0.4f, 1.0f, 0.95f, 1.0f});
-    MeshRenderer::CreateObject("Pads", root, pads.Build("RideBoardPads" + code), Glow());
+    auto* skis = root->AddComponent<SkisController>();
+    skis->idSkis = code;
+    skis->costSkis = look.cost;
+    skis->noteSkis = look.note;
+    MeshRenderer::CreateObject("Deck", root, meshes.deck, Paint());
+    MeshRenderer::CreateObject("Pads", root, meshes.pads, Glow());
     for (const char* side : {"SparksLeft", "SparksRight"}) {
         GameObject* s = GameObject::Create(side, root);
         s->transform().localPosition = {side[6] == 'L' ? -0.55f : 0.55f, 0.0f, -1.0f};
-        BoardSparks(s);
+        BoardSparks(s, look.spark);
     }
     AddMagnet(root, TypeMagnet::hoverboard, kLanePickRadius, kLanePickPull, kMagnetReach);
     return root;

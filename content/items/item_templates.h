@@ -1,6 +1,6 @@
 #pragma once
 // The power-up models a runner wears (sneakers, magnet, jetpack, hoverbike, balloon) and the
-// hoverboards "001" and "002", each with its fitting for the chunky hero body "N01". Templates
+// ten ridden hoverboards, each with its fitting for the chunky hero body "N01". Templates
 // are active objects under an inactive holder (`parent` when it is inactive, else a new holder
 // under it); Modules::SetModelUseItem attaches copies.
 #include <string>
@@ -27,10 +27,13 @@ GameObject* Holder(GameObject* parent);
 ItemTemplates BuildItemTemplates(GameObject* parent);
 // Sets Modules::itemShoeLeft … itemCable from `t`.
 void InstallItemTemplates(const ItemTemplates& t);
-// A ridden hoverboard: "001" (blue) or "002" (green); any other code builds "001"'s look under
-// that name. Carries a hoverboard-type magnet and SparksLeft/SparksRight particle points.
+// A ridden hoverboard of the catalogue ("001" … "010", each with its own deck); any other code
+// builds "001"'s look under that name. Named by its code; carries SkisController (code, price,
+// profile index), a hoverboard-type magnet and SparksLeft/SparksRight particle points. Its meshes
+// are built once per code.
 GameObject* BuildRideHoverboard(const std::string& code, GameObject* parent);
-// The hoverboard codes built here.
+// The hoverboard codes built here, in catalogue order.
 std::vector<std::string> RideHoverboardCodes();
+
 
 }  // namespace rl::content::items

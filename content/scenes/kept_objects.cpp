@@ -8,6 +8,7 @@
 #include "content/audio/sound_names.h"
 #include "content/dialogs/settings_dialog.h"
 #include "content/heroes/hero_template.h"
+#include "content/items/item_templates.h"
 #include "content/missions/mission_resources.h"
 #include "content/scenes/scene_tuning.h"
 #include "content/ui/icon_painter.h"
@@ -19,6 +20,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/debug/log.h"
+#include "progression/list_character_use.h"
 #include "track/create_pool_terrains.h"
 #include "track/high_items_controller.h"
 #include "track/terrain_controller.h"
@@ -116,11 +118,14 @@ GameObject* BuildPoolOthers() {
 
 GameObject* BuildListCharacters() {
     GameObject* root = KeptRoot("ListCharacters");
-    root->SetActive(false);
-    Modules::listHeroUse.clear();
-    for (const std::string& code : heroes::HeroCodes()) {
-        if (GameObject* hero = heroes::BuildHeroTemplate(code, root)) Modules::listHeroUse.emplace_back(hero);
-    }
+    GameObject* templates = GameObject::Create("Templates", root);
+    templates->SetActive(false);
+    auto* list = root->AddComponent<ListCharacterUse>();
+    for (const std::string& code : heroes::HeroCodes())
+        if (GameObject* hero = heroes::BuildHeroTemplate(code, templates)) list->listHeroUse.emplace_back(hero);
+    for (const std::string& code : items::RideHoverboardCodes())
+        list->listSkisUse.emplace_back(items::BuildRideHoverboard(code, templates));
+    list->HandOver();
     return root;
 }
 

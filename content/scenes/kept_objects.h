@@ -24,7 +24,8 @@ GameObject* BuildPoolTerrains();
 void FillPoolTerrains(GameObject* poolRoot);
 // "PoolOthers": the air pickups' controller. Kept.
 GameObject* BuildPoolOthers();
-// "ListCharacters": an inactive holder of every hero template, listed in Modules::listHeroUse. Kept.
+// "ListCharacters": ListCharacterUse over an inactive "Templates" holder of every hero and
+// hoverboard template, handed to Modules::listHeroUse and listSkisUse at once. Kept.
 GameObject* BuildListCharacters();
 
 // Builds whatever of the above Modules does not hold yet: the pool is built at once, the
