@@ -184,6 +184,9 @@ const UiDrawList& UiSystem::BuildDrawList() {
         if (alpha <= 0.001f) continue;
         glm::ivec4 clip(0);
         if (n.clipped) {
+            // Outside its clip area altogether: rounding the empty area outwards would still leave
+            // a row or column of pixels drawn.
+            if (n.clip.empty()) continue;
             const int x0 = static_cast<int>(std::floor(n.clip.x)), y0 = static_cast<int>(std::floor(n.clip.y));
             const int x1 = static_cast<int>(std::ceil(n.clip.x + n.clip.width));
             const int y1 = static_cast<int>(std::ceil(n.clip.y + n.clip.height));

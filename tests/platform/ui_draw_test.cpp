@@ -17,6 +17,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace rl {
@@ -74,6 +75,24 @@ TEST_F(UiDrawTest, VisibleWidgetsDrawInHierarchyOrderScaledToTheScreen) {
     a->gameObject()->SetActive(false);
     EXPECT_EQ(Quads(Build()), 1u);  // the inactive parent hides its child too
     (void)b;
+}
+
+TEST_F(UiDrawTest, AnElementOutsideItsNestedClipAreasDrawsNothing) {
+    // A scrolled list inside a panel: the panel and the list each clip; a row scrolled out of the
+    // panel meets neither area and must not leave a pixel row behind.
+    Image* panel = UiBuilder::AddImage("Panel", canvas->gameObject(), {200, 100}, {1, 1, 1, 1});
+    panel->gameObject()->AddComponent<RectMask>();
+    Image* list = UiBuilder::AddImage("List", panel->gameObject(), {200, 100}, {1, 1, 1, 1});
+    list->gameObject()->AddComponent<RectMask>();
+    Image* row = UiBuilder::AddImage("Row", list->gameObject(), {200, 40}, {1, 0, 0, 1});
+    row->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {0, 60};  // just inside the top
+    EXPECT_EQ(Quads(Build()), 3u);
+    list->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {0, 150};  // the list's area left the panel
+    const UiDrawList& d = Build();
+    EXPECT_EQ(Quads(d), 1u);  // only the panel
+    for (const UiBatch& b : d.batches) {
+        EXPECT_NE(b.clip.z, 1) << "a one-pixel scissor";
+    }
 }
 
 TEST_F(UiDrawTest, FilledImagesCoverTheirFillAmount) {
