@@ -1,5 +1,7 @@
 #include "core/modules.h"
 
+#include "platform/animation/operation_registry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,15 @@ int Modules::IntParseFast(std::string_view value) {
     uint32_t result = 0;
     for (char c : value) result = result * 10u + static_cast<uint32_t>(static_cast<int>(c) - '0');
     return static_cast<int>(result);
+}
+
+bool Modules::OpenPage(const Handle<GameObject>& container) {
+    GameObject* page = container.get();
+    GameObject* camera = FindChildObject(page, "MainCamera");
+    if (!camera || !OperationRegistry::Has(camera, "CallStart")) return false;
+    page->SetActive(true);
+    OperationRegistry::Invoke(camera, "CallStart");
+    return true;
 }
 
 GameObject* Modules::FindChildObject(GameObject* parent, std::string_view name) {

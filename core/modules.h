@@ -51,6 +51,9 @@ public:
     static int IntParseFast(std::string_view value);
     // Depth-first search of parent's descendants in child order; null when none or parent is null.
     static GameObject* FindChildObject(GameObject* parent, std::string_view name);
+    // Shows a page container and starts its component (on the child "MainCamera") with "CallStart".
+    // False, and nothing shown, when that page is not in the scene.
+    static bool OpenPage(const Handle<GameObject>& container);
     // Attaches a copy of `itemTemplate` (carrying ItemAddHero) named nameItem to the bone its
     // fitting for codeBody names; null when there is no such fitting or bone.
     static GameObject* SetModelUseItem(GameObject* parent, std::string_view codeBody, GameObject* itemTemplate,
@@ -147,6 +150,10 @@ public:
     static bool AddStockItem(TypeItems item, int amount = 1);
     // Coins credited outside the end of a run (rewards): added and saved at once.
     static void AddCoin(int amount);
+    // The free reward of a watched video, named by itemBonusViewAds: "Key" pays keys, "Skis"
+    // hoverboards (within maxHoverboard), each a whole number drawn from [round x, round y) of
+    // numberKeyBonus / numberSkisBonus, saved at once. Any other marker pays nothing. In progression/.
+    static void RewardKeysSkis();
 
     // ---- Run lifecycle (core/modules_lifecycle.cpp) ----
     // The run state back to its start values before a run (menu, speed 0.78, no power-ups, the
@@ -158,7 +165,7 @@ public:
     // The state part of a revival: back to play, power-ups off, the pursuer far, timeSaveMe + 1.
     static void RebornGame();
     // Ends the run: adverts, the track position, the coins banked, then the next page (new best,
-    // mystery boxes or leaderboards; the menu while that page does not exist yet).
+    // mystery boxes or leaderboards; the menu when none of them is in the scene).
     static void HandleGameOver();
     // The one-time first-crash bonus: 5000 coins and hoverboard codeSkisReward, its dialog opened.
     static void ShowBonusFirst();

@@ -54,13 +54,9 @@ HeroController* Runner() {
 // Shows a result page in place of the main page and starts its component (on the page's child
 // "MainCamera"). False when that page is not in the scene.
 bool OpenResultPage(const Handle<GameObject>& container) {
-    GameObject* page = container.get();
-    GameObject* camera = Modules::FindChildObject(page, "MainCamera");
-    if (!camera || !OperationRegistry::Has(camera, "CallStart")) return false;
-    page->SetActive(true);
+    if (!OperationRegistry::Has(Modules::FindChildObject(container.get(), "MainCamera"), "CallStart")) return false;
     SetActive(Modules::containMainGame, false);
-    OperationRegistry::Invoke(camera, "CallStart");
-    return true;
+    return Modules::OpenPage(container);
 }
 
 void ReturnToMenuLater() {
@@ -209,9 +205,9 @@ void Modules::HandleGameOver() {
     } else if (totalMysteryBox >= 1) {
         nextPageOpenBox = "ShowAchievement";
         opened = OpenResultPage(containOpenBox);
-    } else {
-        opened = OpenResultPage(containAchievement);
     }
+    // The leaderboards come last, and in place of a result page the scene does not have.
+    if (!opened) opened = OpenResultPage(containAchievement);
     if (!opened) ReturnToMenuLater();
 }
 

@@ -23,15 +23,6 @@ glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float step) {
     return from + d / len * step;
 }
 
-// Shows a page in place of this one and starts it; false when it is not in the scene.
-bool OpenPage(const Handle<GameObject>& page) {
-    GameObject* target = page.get();
-    GameObject* camera = Modules::FindChildObject(target, "MainCamera");
-    if (!camera || !OperationRegistry::Has(camera, "CallStart")) return false;
-    target->SetActive(true);
-    OperationRegistry::Invoke(camera, "CallStart");
-    return true;
-}
 
 }  // namespace
 
@@ -89,12 +80,12 @@ void PageHighScore::LeavePage() {
     bool opened = false;
     if (Modules::totalMysteryBox >= 1) {
         Modules::nextPageOpenBox = "ShowAchievement";
-        opened = OpenPage(Modules::containOpenBox);
+        opened = Modules::OpenPage(Modules::containOpenBox);
     }
-    if (!opened) opened = OpenPage(Modules::containAchievement);
+    if (!opened) opened = Modules::OpenPage(Modules::containAchievement);
     if (page) page->SetActive(false);
     if (opened) return;
-    // The later result pages are not in the scene yet: straight back to the menu.
+    // Neither later result page is in the scene: straight back to the menu.
     if (GameObject* main = Modules::containMainGame.get()) main->SetActive(true);
     if (PageMainGame* mainPage = PageMainGame::Find()) mainPage->ResetGame();
 }

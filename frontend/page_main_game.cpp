@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "ads/ads_controller.h"
 #include "core/modules.h"
 #include "frontend/main_page_texts.h"
 #include "localization/text_case.h"
 #include "online/avatar_picture.h"
+#include "platform/ads/ads_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/audio/audio_source.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/play_area_input.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progression/button_item_buy.h"
 #include "runner/camera_controller.h"
 #include "runner/hero_controller.h"
 #include "track/terrain_controller.h"
@@ -122,6 +125,8 @@ void PageMainGame::Awake() {
 void PageMainGame::Start() {
     InvokeRepeating("EffectAddSkisKeys", kCounterPeriod, kCounterPeriod, [this] { EffectAddSkisKeys(); });
     ResetGame();
+    AdsProvider::Current().Initialize();
+    AdsProvider::Current().AddBanner(BannerPosition::Top);
 }
 
 void PageMainGame::OnDestroy() {
@@ -222,7 +227,8 @@ void PageMainGame::ChangeAllLanguage() {
 // ------------------------------------------------------------------ reset
 
 void PageMainGame::ResetGame() {
-    // 1. Adverts come with their issue; the flying particles stop, the share-video button waits.
+    // 1. An interstitial kept ready; the flying particles stop, the share-video button waits.
+    if (ADSController* ads = ADSController::Instance.get()) ads->RequestInterstitial(false);
     if (GameObject* par = parSpeedFly.get())
         if (ParticleSystem* ps = par->GetComponent<ParticleSystem>()) ps->Stop();
     if (Button* b = butShareVideo.get()) {
@@ -287,6 +293,15 @@ void PageMainGame::CreateCharacters() {
             break;
         }
     }
+    // A saved hero the catalogue no longer has (an old or damaged save) runs as the first one
+    // rather than leaving the game without a runner.
+    if (!heroTemplate)
+        for (const Handle<GameObject>& h : Modules::listHeroUse)
+            if (GameObject* t = h.get(); t && t->GetComponent<HeroController>()) {
+                heroTemplate = t;
+                Modules::codeHeroUse = t->GetComponent<HeroController>()->idHero;
+                break;
+            }
     HeroController* hero = nullptr;
     if (heroTemplate) {
         GameObject* runner = Instantiate(heroTemplate, containMainGame.get());
@@ -435,6 +450,7 @@ void PageMainGame::CreateButtonItemBuys() {
             if (item.count <= 0) continue;
             GameObject* button = Instantiate(tmpl, container);
             button->name = item.code;
+            if (ButtonItemBuy* use = button->GetComponent<ButtonItemBuy>()) use->codeItem = item.code;
             button->SetActive(true);
             if (RectTransform* rt = button->GetComponent<RectTransform>())
                 rt->anchoredPosition = {0.0f, kItemButtonStep * static_cast<float>(slot)};

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/sprite_factory.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 
@@ -74,6 +75,14 @@ Dialog MakeDialog(GameObject* canvas, const char* name, glm::vec2 size, glm::vec
     settings.panelPath = "Panel";
     DialogAnimator::Make(d.root, settings);
     return d;
+}
+
+Button* AddCloseButton(GameObject* panel) {
+    Button* close = AddButton(panel, "ButClose", "", {44.0f, 44.0f}, look::kRed, {0.0f, 0.0f});
+    Rt(close)->Place({1.0f, 1.0f}, {-12.0f, -9.0f}, {44.0f, 44.0f}, {1.0f, 1.0f});
+    if (Image* img = close->gameObject()->GetComponent<Image>()) img->SetSprite(SpriteFactory::Circle(64));
+    Rt(Label(close->gameObject(), "Text", "X", 24.0f, look::kWhite, {44.0f, 44.0f}))->Stretch();
+    return close;
 }
 
 }  // namespace rl::content::dialogs

@@ -31,6 +31,9 @@ Button* AddButton(GameObject* parent, const char* name, const std::string& text,
 Image* AddIcon(GameObject* parent, const char* name, const char* icon, float size, glm::vec2 pos,
                glm::vec4 color = look::kWhite);
 
+// A round red "X" in a dialog panel's top-right corner, over its header band, named "ButClose".
+Button* AddCloseButton(GameObject* panel);
+
 struct Dialog {
     GameObject* root = nullptr;
     GameObject* panel = nullptr;

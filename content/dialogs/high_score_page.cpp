@@ -1,6 +1,7 @@
 #include "content/dialogs/high_score_page.h"
 
 #include "content/dialogs/dialog_look.h"
+#include "content/dialogs/stage_parts.h"
 #include "core/effect_up_score.h"
 #include "frontend/dialog_texts.h"
 #include "frontend/in_run_dialog_operations.h"
@@ -41,23 +42,6 @@ constexpr float kPodiumRadius = 1.9f;
 
 RectTransform* Rt(Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
 
-// Light rays fanning out behind the hero, in two warm tones over the stage colour.
-void BuildSunburst(GameObject* root) {
-    MeshBuilder b;
-    const glm::vec3 c{0.0f, 2.2f, kBurstDistance};
-    const glm::vec4 light{1.0f, 0.71f, 0.42f, 1.0f};
-    const float step = 2.0f * 3.14159265f / kRays;
-    for (int i = 0; i < kRays; ++i) {
-        const float a0 = i * step, a1 = a0 + step * 0.5f;
-        const glm::vec3 p0 = c + glm::vec3(std::cos(a0), std::sin(a0), 0.0f) * kRayRadius;
-        const glm::vec3 p1 = c + glm::vec3(std::cos(a1), std::sin(a1), 0.0f) * kRayRadius;
-        b.AddFace(c, p1, p0, light);  // facing the camera, which looks along +z
-    }
-    auto mat = Material::Create("Sunburst", Material::Shader::Unlit);
-    mat->fog = false;
-    MeshRenderer::CreateObject("Sunburst", root, b.Build("Sunburst"), mat);
-}
-
 // A round podium the hero walks onto; its collider gives the hero's shadow something to land on.
 void BuildPodium(GameObject* root) {
     MeshBuilder b;
@@ -96,7 +80,8 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     cam->depth = 5.0f;
     cam->curved = false;
     cam->fieldOfView = 40.0f;
-    BuildSunburst(root);
+    // Light rays fanning out behind the hero, in a warm tone over the stage colour.
+    AddRayFan(root, "Sunburst", {0.0f, 2.2f, kBurstDistance}, kRays, kRayRadius, {1.0f, 0.71f, 0.42f, 1.0f});
     BuildPodium(root);
 
     auto* hs = camObj->AddComponent<PageHighScore>();

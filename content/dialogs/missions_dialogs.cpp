@@ -28,15 +28,6 @@ constexpr float kButtonY = -kPanel.y / 2.0f + 58.0f;
 constexpr float kIcon = 84.0f;
 constexpr glm::vec4 kWord{1.0f, 0.84f, 0.2f, 1.0f};
 
-// A round red "X" in the panel's top-right corner, over the header band.
-Button* CloseButton(GameObject* panel) {
-    Button* close = AddButton(panel, "ButClose", "", {44.0f, 44.0f}, look::kRed, {0.0f, 0.0f});
-    Rt(close)->Place({1.0f, 1.0f}, {-12.0f, -9.0f}, {44.0f, 44.0f}, {1.0f, 1.0f});
-    if (Image* img = close->gameObject()->GetComponent<Image>()) img->SetSprite(SpriteFactory::Circle(64));
-    Rt(Label(close->gameObject(), "Text", "X", 24.0f, look::kWhite, {44.0f, 44.0f}))->Stretch();
-    return close;
-}
-
 // What both dialogs share: frame, info line, content box, "No …" text, note, the two buttons.
 struct Parts {
     Dialog dialog;
@@ -53,7 +44,7 @@ Parts BuildFrame(GameObject* canvas, const char* name, glm::vec4 header, const c
     Parts p;
     p.dialog = MakeDialog(canvas, name, kPanel, header, Tr(titleKey));
     GameObject* panel = p.dialog.panel;
-    p.close = CloseButton(panel);
+    p.close = AddCloseButton(panel);
 
     p.info = Label(panel, "TextInfo", Tr(infoKey), 24.0f, look::kGold, {kPanel.x - 40.0f, 40.0f}, FontRole::B);
     Rt(p.info)->Place({0.5f, 0.5f}, {0.0f, kInfoY}, {kPanel.x - 40.0f, 40.0f});

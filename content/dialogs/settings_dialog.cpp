@@ -141,15 +141,6 @@ constexpr float kRowHeight = 58.0f;
 constexpr float kRowsTop = kPanel.y / 2.0f - look::kHeaderHeight - 40.0f;  // below the header band
 constexpr glm::vec2 kValueButton{150.0f, 46.0f};
 
-// A round red "X" in the panel's top-right corner, over the header band.
-Button* CloseButton(GameObject* panel) {
-    Button* close = AddButton(panel, "ButClose", "", {44.0f, 44.0f}, look::kRed, {0.0f, 0.0f});
-    Rt(close)->Place({1.0f, 1.0f}, {-12.0f, -9.0f}, {44.0f, 44.0f}, {1.0f, 1.0f});
-    if (Image* img = close->gameObject()->GetComponent<Image>()) img->SetSprite(SpriteFactory::Circle(64));
-    Rt(Label(close->gameObject(), "Text", "X", 24.0f, look::kWhite, {44.0f, 44.0f}))->Stretch();
-    return close;
-}
-
 struct Row {
     Text* label = nullptr;
     Button* button = nullptr;
@@ -172,7 +163,7 @@ GameObject* BuildSetting(GameObject* canvas, MessageSetting*& out) {
     Dialog d = MakeDialog(canvas, "MesSetting", kPanel, look::kHeaderBlue, Tr("menuSetting"));
     auto* s = d.root->AddComponent<MessageSetting>();
     s->textTitle = d.title;
-    Button* close = CloseButton(d.panel);
+    Button* close = AddCloseButton(d.panel);
     close->onClick.AddListener(s, &MessageSetting::ButtonCloseMessage);
 
     Row lang = AddRow(d.panel, 0, "Language", "menuLanguage", look::kBlue);
@@ -249,7 +240,7 @@ GameObject* BuildListLanguage(GameObject* canvas, MessageListLanguage*& out) {
     Dialog d = MakeDialog(canvas, "ListLanguageBox", size, look::kHeaderGreen, Tr("menuLanguage"), 0.35f);
     auto* list = d.root->AddComponent<MessageListLanguage>();
     list->textTitle = d.title;
-    Button* close = CloseButton(d.panel);
+    Button* close = AddCloseButton(d.panel);
     close->onClick.AddListener(list, &MessageListLanguage::CloseListLanguage);
 
     RectTransform* content = UiBuilder::AddElement("Content", d.panel, {size.x - 40.0f, size.y - 90.0f});

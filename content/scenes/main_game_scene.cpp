@@ -1,15 +1,20 @@
 #include "content/scenes/main_game_scene.h"
 
+#include "content/dialogs/free_rewards_dialogs.h"
 #include "content/dialogs/high_score_page.h"
 #include "content/dialogs/in_run_dialogs.h"
+#include "content/dialogs/leaderboards_page.h"
 #include "content/dialogs/missions_dialogs.h"
+#include "content/dialogs/mystery_box_page.h"
 #include "content/dialogs/settings_dialog.h"
 #include "content/scenes/camera_animator.h"
 #include "content/scenes/city_skyline.h"
 #include "content/scenes/kept_objects.h"
 #include "content/scenes/scene_tuning.h"
+#include "content/ui/hero_page.h"
 #include "content/ui/main_canvas.h"
 #include "content/ui/main_page_props.h"
+#include "content/ui/shop_page.h"
 #include "core/check_active_main.h"
 #include "core/modules.h"
 #include "frontend/page_main_game.h"
@@ -114,8 +119,13 @@ void BuildMainGameScene() {
     const dialogs::InRunDialogs inRun = dialogs::BuildInRunDialogs(canvas.root.get());
     dialogs::WireInRunDialogs(page, inRun);
     dialogs::BuildSettingsDialogs(canvas.root.get(), page, inRun.pause.get());
+    dialogs::BuildFreeRewardsDialogs(canvas.root.get(), page);
     dialogs::BuildMissionsDialogs(canvas.root.get(), page);
     dialogs::BuildHighScorePage(page);
+    ui::BuildShopPage(page);
+    ui::BuildHeroPage(page);
+    dialogs::BuildMysteryBoxPage(page);
+    dialogs::BuildLeaderboardsPage(page);
     ui::BuildMainPageProps(page);
 }
 

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -66,6 +69,62 @@ TEST(MissionsDialog, TodaysMissionIsTakenAtStartUpDroppedAndTakenAgain) {
     const ScriptRun r = PlayScript("missions_dialog");
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
     EXPECT_EQ(r.out.find("\"dataMissionsUse\":\"\""), std::string::npos) << r.out;
+}
+
+TEST(Leaderboards, TopRunFillsTheCountryTableFromTheServerAndHomeLeadsBackToTheMenu) {
+    const ScriptRun r = PlayScript("leaderboards");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"statusGame\":\"menu\""), std::string::npos) << r.out;
+}
+
+TEST(MysteryBox, ThreeBoxesAfterANewBestOpenOneByOneAndEachRewardIsCredited) {
+    const ScriptRun r = PlayScript("mystery_box");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    // The first line holds the wallet before the boxes, each later one a reward and the wallet after it.
+    const char* wallet[] = {"totalCoin", "totalKey", "totalSkis", "totalHeadStart", "totalScoreBooster"};
+    std::istringstream lines(r.out);
+    std::string line;
+    nlohmann::json before;
+    int rewards = 0;
+    while (std::getline(lines, line)) {
+        const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.contains("totalCoin")) continue;
+        if (j.contains("boxPage.lastCodeItem")) {
+            const int code = j["boxPage.lastCodeItem"];
+            const int amount = j["boxPage.lastAmount"];
+            EXPECT_GT(amount, 0) << line;
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(j[wallet[k]].get<int>(), before[wallet[k]].get<int>() + (k == code ? amount : 0)) << line;
+            ++rewards;
+        }
+        before = j;
+    }
+    EXPECT_EQ(rewards, 3) << r.out;
+}
+
+TEST(FreeRewards, TheKeysDialogWaitsOutItsCooldownThenAWatchedVideoPaysOneKey) {
+    const ScriptRun r = PlayScript("free_rewards");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"totalKey\":4"), std::string::npos) << r.out;
+}
+
+TEST(HeroPage, TheNextHeroIsBoughtSelectedAndRunsTheNextRun) {
+    const ScriptRun r = PlayScript("hero_page");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"hero.idHero\":\"002\""), std::string::npos) << r.out;
+}
+
+TEST(Shop, BuysAMagnetLevelAndAHeadStartWithCoinsThenTheHeadStartLaunchesTheHoverbike) {
+    const ScriptRun r = PlayScript("shop");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"levelUpgradeMagnet\":1,\"totalCoin\":2500"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"useCable\":true,\"totalHeadStart\":0"), std::string::npos) << r.out;
+}
+
+TEST(SavedHeroMissing, TheFirstHeroRunsInsteadOfNone) {
+    const ScriptRun r = PlayScript("saved_hero_missing");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"statusGame\":\"play\""), std::string::npos) << r.out;
 }
 
 }  // namespace

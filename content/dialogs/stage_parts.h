@@ -1,0 +1,18 @@
+#pragma once
+// Pieces of the 3D stages the full-screen pages stand their figures on.
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace rl {
+class GameObject;
+}
+
+namespace rl::content::dialogs {
+
+// `rays` light rays fanning out from `center` in the x/y plane, facing a camera that looks along
+// +z, every other wedge in `color` over the stage's background; unlit and never fogged.
+GameObject* AddRayFan(GameObject* root, const std::string& name, glm::vec3 center, int rays, float radius,
+                      glm::vec4 color);
+
+}  // namespace rl::content::dialogs
