@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "runner/camera_controller.h"
 #include "runner/hero_controller.h"
@@ -514,7 +515,11 @@ void HeroController::UseSkis() {
             HeroHooks::SetAllowHoverbike(true);
             if (label) label->SetText(HeroHooks::LanguageText("playUseHoverbike"));
             if (panel)
-                if (GameObject* icon = panel->FindDescendant("IconItemBuy")) icon->SetActive(true);
+                if (GameObject* icon = panel->FindDescendant("IconItemBuy")) {
+                    // The guide's picture of the head-start button; the button switches it off again.
+                    icon->SetActive(true);
+                    if (Image* img = icon->GetComponent<Image>()) img->SetEnabled(true);
+                }
         }
     }
     if (Modules::gameGuide == "YES" && Modules::stepGuide != 5) return;

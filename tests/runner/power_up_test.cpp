@@ -3,6 +3,7 @@
 #include "core/panel_show_use_item.h"
 #include "platform/physics/box_collider.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "runner/magnet_controller.h"
 #include "runner/move_to_magnet.h"
@@ -261,6 +262,25 @@ TEST_F(PowerUpTest, TutorialDoubleTapWithoutHeadStartsEndsTheTutorialAndHidesThe
     EXPECT_TRUE(guide->activeSelf());
     Run(0.2f);
     EXPECT_FALSE(guide->activeSelf());
+}
+
+TEST_F(PowerUpTest, TutorialDoubleTapWithAHeadStartOwnedShowsTheHeadStartButtonsPicture) {
+    RunningHero();
+    GameObject* guide = GameObject::Create("PanelGameGuide");
+    GameObject::Create("TextGuide", guide)->AddComponent<Text>();
+    Image* icon = GameObject::Create("IconItemBuy", guide)->AddComponent<Image>();
+    icon->SetEnabled(false);  // as the guide is built: hidden until this step
+    Modules::panelGameGuide = guide;
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 4;
+    Modules::totalSkis = 3;
+    Modules::totalHeadStart = 2;
+    hero->UseSkis();
+    EXPECT_EQ(Modules::gameGuide, "YES");  // the head start comes next
+    EXPECT_TRUE(Modules::allowUseHoverbike);
+    EXPECT_TRUE(icon->enabled());
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
+    EXPECT_EQ(guide->FindDescendant("TextGuide")->GetComponent<Text>()->text(), HeroHooks::EnglishText("playUseHoverbike"));
 }
 
 }  // namespace
