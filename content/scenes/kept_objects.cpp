@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ads/notifications/call_notifications.h"
 #include "content/audio/sound_bank.h"
 #include "content/audio/sound_names.h"
 #include "content/dialogs/settings_dialog.h"
@@ -52,6 +53,7 @@ ListResourcesGame* BuildListResources() {
     auto* list = root->AddComponent<ListResourcesGame>();
     root->AddComponent<LoadListEnemy>();  // the run reset's "CallStart" loads the opponents
     root->AddComponent<GetCountryPlayer>();  // the country code, once per start of the game
+    root->AddComponent<CallNotifications>();  // the come-back reminder, once per start of the game
     for (int i = 0; i < kSoundPlayers; ++i) {
         GameObject* player = GameObject::Create("AudioSource" + std::to_string(i), root);
         list->audioSource.emplace_back(player->AddComponent<AudioSource>());
