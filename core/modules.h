@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/device/local_date_time.h"
 #include "platform/render/texture.h"
+#include "platform/social/social_network.h"
 
 namespace rl {
 
@@ -154,6 +155,13 @@ public:
     // hoverboards (within maxHoverboard), each a whole number drawn from [round x, round y) of
     // numberKeyBonus / numberSkisBonus, saved at once. Any other marker pays nothing. In progression/.
     static void RewardKeysSkis();
+    // Shares the game's store link on the social network (logging in first when needed), with the
+    // best score in the description; the answer, whatever it is, goes to RewardShareFB. In online/.
+    static void ClickShareFB();
+    // Whether listHeroUnlock already holds codeHeroReward (the share reward was received).
+    static bool CheckReceivedFB();
+    // The share dialog has closed: codeHeroReward joins listHeroUnlock (saved) unless it is there.
+    static void RewardShareFB(const SocialNetwork::Result& result);
 
     // ---- Run lifecycle (core/modules_lifecycle.cpp) ----
     // The run state back to its start values before a run (menu, speed 0.78, no power-ups, the

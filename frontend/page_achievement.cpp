@@ -11,6 +11,7 @@
 #include "frontend/page_main_game.h"
 #include "frontend/text_loading.h"
 #include "online/avatar_picture.h"
+#include "online/facebook_controller.h"
 #include "online/score_requests.h"
 #include "online/score_rows.h"
 #include "platform/animation/operation_registry.h"
@@ -38,6 +39,9 @@ void SetLabel(const Handle<Text>& t, std::string text) {
     if (Text* label = t.get()) label->SetText(std::move(text));
 }
 std::string Whole(double v) { return std::to_string(std::llround(v)); }
+FacebookController* Social(const Handle<Component>& controller) {
+    return dynamic_cast<FacebookController*>(controller.get());
+}
 Text* ChildText(GameObject* parent, std::string_view name) {
     GameObject* g = Modules::FindChildObject(parent, name);
     return g ? g->GetComponent<Text>() : nullptr;
@@ -131,11 +135,14 @@ void PageAchievement::CallStart() {
             ShowLoading(b.loading, true);
         }
     }
-    // The social network. Its component (the login, the friends' scores) is not part of the game
-    // yet, so nobody can be logged in: the friends tab offers the login with its button disabled, and
-    // the checks below keep waiting as they would for a player who never logs in.
+    // The social network: a fresh handshake with its component, and its older friends list gone.
     if (!fbController) fbController = Modules::facebookController;
-    if (Button* login = butLoginFB.get()) login->SetInteractable(false);
+    if (Button* login = butLoginFB.get()) login->SetInteractable(Social(fbController) != nullptr);
+    if (FacebookController* social = Social(fbController)) {
+        social->isPostDone = social->isGetDone = social->getEnemy = false;
+        if (GameObject* old = social->panelGetInfo.get()) Destroy(old);
+        social->panelGetInfo = nullptr;
+    }
     if (LoggedIn()) {
         Show(panelFBLogin, false);
         ShowLoading(panelLoadingA, true);
@@ -218,18 +225,32 @@ void PageAchievement::PostScoreFacebook() {
     SetLabel(fbName, Modules::fbName);
     SetLabel(fbScore, Whole(Modules::totalScore));
     SetLabel(fbIndex, "1");
-    // The post to the social network (its PostScore(true)) belongs to its component.
+    if (FacebookController* social = Social(fbController)) social->PostScore(true);
 }
 
 void PageAchievement::GetScoreFacebook() {
-    // Without the social component no post can finish (its isPostDone), so this keeps checking;
-    // with it, this asks for the friends' scores (its GetScores) once the post is done.
-    Invoke("GetScoreFacebook", kCheckPeriod, [this] { GetScoreFacebook(); });
+    FacebookController* social = Social(fbController);
+    if (!social || !social->isPostDone) {
+        Invoke("GetScoreFacebook", kCheckPeriod, [this] { GetScoreFacebook(); });
+        return;
+    }
+    social->GetScores();
+    social->isPostDone = false;
 }
 
 void PageAchievement::GetBoardScoreFacebook() {
-    // The friends list (the component's panelGetInfo, once isGetDone) goes to pointListFriend under
-    // parentListFriend; no component builds one yet.
+    FacebookController* social = Social(fbController);
+    GameObject* list = social ? social->panelGetInfo.get() : nullptr;
+    if (!list || !social->isGetDone) return;
+    list->SetParent(parentListFriend.get(), false);
+    if (RectTransform* rt = list->GetComponent<RectTransform>())
+        rt->anchoredPosition = glm::vec2(pointListFriend.x, pointListFriend.y);
+    else
+        list->transform().localPosition = pointListFriend;
+    list->SetActive(true);
+    Show(panelFBLogin, false);
+    ShowLoading(panelLoadingA, false);
+    social->isGetDone = false;
 }
 
 // ------------------------------------------------------------------ the score server
@@ -419,8 +440,12 @@ void PageAchievement::ButtonShopClick() {
 
 void PageAchievement::ButtonLoginFacebook() {
     DialogHelpers::PlayButtonSound();
-    // The login is the social-network component's, which the game does not have yet; the button is
-    // disabled meanwhile, and nothing here pretends to log in.
+    const Handle<PageAchievement> self(this);
+    if (FacebookController* social = Social(fbController))
+        social->FBlogin([self] {
+            if (PageAchievement* page = self.get(); page && page->PageShown())
+                SetLabel(page->textCoin, Whole(Modules::totalCoin));  // the login gift, if it was paid
+        });
 }
 
 // ------------------------------------------------------------------ "Double coins"

@@ -10,6 +10,7 @@
 #include "frontend/main_page_texts.h"
 #include "localization/text_case.h"
 #include "online/avatar_picture.h"
+#include "online/message_invite_fb.h"
 #include "platform/ads/ads_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
@@ -753,12 +754,12 @@ void PageMainGame::ButtonRateClick() {
 }
 void PageMainGame::ButtonShareFacebook() {
     PlayButtonSound();
-    // Sharing at once once the reward is received needs the social network, which comes later.
+    if (Modules::CheckReceivedFB()) return Modules::ClickShareFB();  // the reward is had: share at once
     OpenDialog(shareFBBox.get(), "StartShowMessage");
 }
 void PageMainGame::ButtonInviteFacebook() {
     PlayButtonSound();
-    if (Modules::coinMaxInvite < 1) return;  // the direct friend request comes with the social network
+    if (Modules::coinMaxInvite < 1) return MessageInviteFB::SendInvite(false);  // nothing left to pay today
     OpenDialog(inviteFBBox.get(), "StartShowMessage");
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/modules.h"
+#include "online/facebook_controller.h"
 #include "online/score_requests.h"
 #include "online/score_rows.h"
 #include "platform/animation/operation_registry.h"
@@ -73,6 +74,10 @@ void LoadListEnemy::CallStart() {
         return;
     }
     if (!fbController) fbController = Modules::facebookController;
+    if (auto* social = dynamic_cast<FacebookController*>(fbController.get())) {
+        social->isPostDone = social->isGetDone = false;
+        social->getEnemy = true;
+    }
     PostScoreFBNew();
     GetScoreFBNew();
 }
@@ -99,17 +104,27 @@ void LoadListEnemy::PostScoreWorld() {
     }));
 }
 
-// Friend opponents come from the social-network controller, which the game does not have yet, so
-// nobody can log in. These two checks therefore behave exactly as for a player who never logs in:
-// each runs again every second and the opponent list stays empty (the run then races the player's
-// own best). The controller's score post (its PostScore(true)) belongs at the end of the first check,
-// and its friends' read (GetScores(), after its isPostDone) at the end of the second, once it exists.
+// Friend opponents come from the social-network controller: without a login (or a controller)
+// both checks run again every second and the opponent list stays empty (the run then races the
+// player's own best). Logged in, the first posts the best score, the second reads the friends'
+// scores once that post is done; the controller appends the opponents from that answer.
 void LoadListEnemy::PostScoreFBNew() {
-    Invoke("PostScoreFBNew", kCheckPeriod, [this] { PostScoreFBNew(); });
+    auto* social = dynamic_cast<FacebookController*>(fbController.get());
+    if (!social || Modules::fbID == "Null") {
+        Invoke("PostScoreFBNew", kCheckPeriod, [this] { PostScoreFBNew(); });
+        return;
+    }
+    social->PostScore(true);
 }
 
 void LoadListEnemy::GetScoreFBNew() {
-    Invoke("GetScoreFBNew", kCheckPeriod, [this] { GetScoreFBNew(); });
+    auto* social = dynamic_cast<FacebookController*>(fbController.get());
+    if (!social || !social->isPostDone) {
+        Invoke("GetScoreFBNew", kCheckPeriod, [this] { GetScoreFBNew(); });
+        return;
+    }
+    social->GetScores();
+    social->isPostDone = false;
 }
 
 }  // namespace rl

@@ -3,7 +3,7 @@
 // up (the run reset invokes "CallStart"). Country opponents: the best score and the race counters
 // are posted, then the country table is read and every row at or above the player's best score is
 // appended to fbNameEnemy / fbHighScore / fbAvatarEnemy in answer order (the last entry is the
-// weakest opponent still ahead: the one shown first). Friend opponents wait for the social network.
+// weakest opponent still ahead: the one shown first). Friend opponents come from the social network.
 // The checks are one-second self-rescheduling timers: "PostScoreWorld", "PostScoreFBNew",
 // "GetScoreFBNew".
 #include <string_view>
@@ -22,7 +22,7 @@ public:
     void CallStart();
     // Once statusPost is true: reads the country table; until then checks again after 1 s.
     void PostScoreWorld();
-    // The friend path; see the .cpp for why these only keep checking for now.
+    // The friend path: post the best score to the social network, then read the friends' scores.
     void PostScoreFBNew();
     void GetScoreFBNew();
 

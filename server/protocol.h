@@ -52,6 +52,27 @@ inline constexpr std::size_t kScoreRowFields = 3;  // name;avatar;score
 inline constexpr std::size_t kMissionFields = 6;   // id;date;item;count;reward kind;reward amount
 inline constexpr std::size_t kChallengeFields = 5; // id;date;word;reward kind;low,high
 
+// The social service, relative to the score server's base address. Answers are JSON; a request
+// acting for a player carries the access token its login issued.
+inline constexpr std::string_view kSocialLogin = "social/login";          // POST name, scope
+inline constexpr std::string_view kSocialGraph = "social/graph";          // + "/me", "/{id}/scores", …
+inline constexpr std::string_view kSocialActivate = "social/activate";    // POST, no fields needed
+inline constexpr std::string_view kSocialShare = "social/share";          // POST link, title, description, picture
+inline constexpr std::string_view kSocialAppRequests = "social/apprequests";  // POST message, title, to, max_recipients, data
+inline constexpr std::string_view kSocialFieldToken = "access_token";
+inline constexpr std::string_view kSocialFieldName = "name";
+inline constexpr std::string_view kSocialFieldScope = "scope";
+inline constexpr std::string_view kSocialFieldScore = "score";
+inline constexpr std::string_view kSocialFieldLink = "link";
+inline constexpr std::string_view kSocialFieldTitle = "title";
+inline constexpr std::string_view kSocialFieldDescription = "description";
+inline constexpr std::string_view kSocialFieldPicture = "picture";
+inline constexpr std::string_view kSocialFieldMessage = "message";
+inline constexpr std::string_view kSocialFieldTo = "to";
+inline constexpr std::string_view kSocialFieldMaxRecipients = "max_recipients";
+inline constexpr std::string_view kSocialFieldData = "data";
+inline constexpr std::size_t kSocialMaxName = 32;  // bytes of a display name after cleaning
+
 inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
 
 }  // namespace rl::protocol

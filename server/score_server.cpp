@@ -3,7 +3,9 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -19,6 +21,7 @@
 #include "server/score_store.h"
 #include "server/seed_players.h"
 #include "server/share_picture.h"
+#include "server/social_service.h"
 
 #ifndef RUSHLINE_SERVER_DATA_DIR
 #define RUSHLINE_SERVER_DATA_DIR "data/server"
@@ -133,6 +136,18 @@ std::string Printable(std::string_view text, std::size_t max) {
     return out;
 }
 
+// A request target as the access log may show it: the social service's access tokens travel in
+// the query of its reads, and a secret never goes into a log.
+std::string WithoutSecrets(std::string target) {
+    static constexpr std::string_view kKey = "access_token=";
+    for (size_t at = target.find(kKey); at != std::string::npos; at = target.find(kKey, at + 1)) {
+        const size_t start = at + kKey.size();
+        const size_t end = target.find('&', start);
+        target.replace(start, (end == std::string::npos ? target.size() : end) - start, "-");
+    }
+    return target;
+}
+
 std::string UtcStamp(std::chrono::system_clock::time_point when) {
     std::time_t seconds = std::chrono::system_clock::to_time_t(when);
     std::tm utc{};
@@ -185,6 +200,7 @@ public:
     std::unique_ptr<ScoreStore> store;
     DailyRecords missions, challenges;
     std::string sharePicture;
+    std::unique_ptr<SocialService> social;
     std::unique_ptr<HttpServer> http;
     std::thread listener;
     std::atomic<bool> listenerEnded{false};
@@ -212,9 +228,12 @@ int ScoreServer::Impl::Start() {
     } catch (const StoreError& e) {
         throw std::runtime_error(std::string("cannot open the database: ") + e.what());
     }
+    std::vector<SocialFriend> socialFriends;
     if (config.seedPlayers) {
         // Only into empty tables: a table that ever had a player is left as it is.
         const SeedPlayers seed = SeedPlayers::Load(dataDir + "/seed_players.txt");
+        // The same players are every new social player's friends, so a fresh game has a friends table.
+        for (const PlayerPost& player : seed.players()) socialFriends.push_back({player.name, player.score});
         try {
             for (const std::string& table : config.scoreTables) seed.SeedIfEmpty(*store, table);
         } catch (const StoreError& e) {
@@ -222,6 +241,7 @@ int ScoreServer::Impl::Start() {
         }
     }
 
+    social = std::make_unique<SocialService>(socialFriends);
     formScripts = {
         {basePath + std::string(p::kPostScore), &Impl::PostScore},
         {basePath + std::string(p::kGetScore), &Impl::GetScore},
@@ -310,6 +330,26 @@ void ScoreServer::Impl::Route(const httplib::Request& req, httplib::Response& re
                 throw BadRequest("the body must be application/x-www-form-urlencoded");
             FormFields form = FormFields::Parse(req.body);
             return SetText(res, 200, (this->*(script->second))(form));
+        }
+        if (path.starts_with(basePath) && SocialService::Handles(std::string_view(path).substr(basePath.size()))) {
+            const size_t query = req.target.find('?');
+            SocialRequest request{req.method, path.substr(basePath.size()),
+                                  query == std::string::npos ? std::string() : req.target.substr(query + 1), req.body,
+                                  req.get_header_value("Content-Type")};
+            // Picture links point back here: at the Host the client used when it is a plain host
+            // name, otherwise at the listening address.
+            std::string host = req.get_header_value("Host");
+            const bool plainHost = !host.empty() && host.size() <= 255 &&
+                                   std::all_of(host.begin(), host.end(), [](char c) {
+                                       return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ||
+                                              c == ':' || c == '[' || c == ']';
+                                   });
+            if (!plainHost) host = config.host + ":" + std::to_string(port.load());
+            const std::string origin = "http://" + host;
+            SocialAnswer answer = social->Handle(request, origin + basePath + std::string(p::kSocialGraph));
+            res.status = answer.status;
+            res.set_content(std::move(answer.body), answer.contentType);
+            return;
         }
         bool get = req.method == "GET" || req.method == "HEAD";
         if (path == basePath + std::string(p::kChangeLink)) {
@@ -413,7 +453,7 @@ void ScoreServer::Impl::Log(const httplib::Request& req, const httplib::Response
     if (start != std::chrono::steady_clock::time_point{})
         took = std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count()) + "us";
     std::string line = UtcStamp(std::chrono::system_clock::now()) + " " + req.remote_addr + " " +
-                       Printable(req.method, 16) + " " + Printable(req.target, 200) + " " +
+                       Printable(req.method, 16) + " " + Printable(WithoutSecrets(req.target), 200) + " " +
                        std::to_string(res.status) + " " + std::to_string(res.body.size()) + " " + took;
     std::lock_guard lock(logMutex);
     config.accessLog(line);

@@ -24,6 +24,8 @@ public:
     // ranks after them.
     bool SeedIfEmpty(ScoreStore& store, const std::string& table) const;
     std::size_t size() const { return players_.size(); }
+    // The players in file order (table empty).
+    const std::vector<PlayerPost>& players() const { return players_; }
 
 private:
     std::vector<PlayerPost> players_;  // table left empty; filled per table when seeding

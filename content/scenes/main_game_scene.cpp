@@ -7,6 +7,7 @@
 #include "content/dialogs/missions_dialogs.h"
 #include "content/dialogs/mystery_box_page.h"
 #include "content/dialogs/settings_dialog.h"
+#include "content/dialogs/social_dialogs.h"
 #include "content/scenes/camera_animator.h"
 #include "content/scenes/city_skyline.h"
 #include "content/scenes/kept_objects.h"
@@ -126,6 +127,7 @@ void BuildMainGameScene() {
     ui::BuildHeroPage(page);
     dialogs::BuildMysteryBoxPage(page);
     dialogs::BuildLeaderboardsPage(page);
+    dialogs::BuildSocialDialogs(canvas.root.get(), page);  // after the page: the friends list template
     ui::BuildMainPageProps(page);
 }
 

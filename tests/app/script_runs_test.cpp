@@ -127,4 +127,10 @@ TEST(SavedHeroMissing, TheFirstHeroRunsInsteadOfNone) {
     EXPECT_NE(r.out.find("\"statusGame\":\"play\""), std::string::npos) << r.out;
 }
 
+TEST(Social, LoginFillsTheFriendsTableAndSharingUnlocksTheRewardHero) {
+    const ScriptRun r = PlayScript("social");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"listHeroUnlock\":[\"001\",\"002\"]"), std::string::npos) << r.out;
+}
+
 }  // namespace

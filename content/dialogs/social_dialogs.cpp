@@ -1,0 +1,105 @@
+#include "content/dialogs/social_dialogs.h"
+
+#include "content/dialogs/dialog_look.h"
+#include "content/dialogs/dialog_parts.h"
+#include "frontend/page_achievement.h"
+#include "frontend/page_main_game.h"
+#include "online/facebook_controller.h"
+#include "online/message_invite_fb.h"
+#include "online/message_login_fb.h"
+#include "online/message_share_fb.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace rl::content::dialogs {
+namespace {
+
+constexpr glm::vec4 kSocialBlue{0.23f, 0.35f, 0.6f, 1.0f};  // the friends tab's colour
+
+GameObject* BuildShare(GameObject* canvas) {
+    Dialog d = MakeDialog(canvas, "ShareFBBox", {380.0f, 340.0f}, kSocialBlue, Tr("menuShare"));
+    auto* share = d.root->AddComponent<MessageShareFB>();
+    share->textTitle = d.title;
+    AddIcon(d.panel, "IconShare", "share", 64.0f, {-45.0f, 80.0f});
+    AddIcon(d.panel, "IconHero", "hero", 64.0f, {45.0f, 80.0f}, look::kGold);
+    Text* note = Label(d.panel, "TextNote", Tr("menuNoteShare"), 22.0f, look::kWhite, {340.0f, 90.0f}, FontRole::B);
+    Rt(note)->Place({0.5f, 0.5f}, {0.0f, -5.0f}, {340.0f, 90.0f});
+    share->textNote = note;
+    Button* go = AddButton(d.panel, "ButShare", Tr("menuButtonShare"), {220.0f, 60.0f}, look::kGreen, {0.0f, -110.0f});
+    go->onClick.AddListener(share, &MessageShareFB::ButtonShareClick);
+    share->textButton = ButtonLabel(go);
+    AddCloseButton(d.panel)->onClick.AddListener(share, &MessageShareFB::ButtonCloseClick);
+    d.root->SetActive(false);
+    return d.root;
+}
+
+GameObject* BuildInvite(GameObject* canvas) {
+    Dialog d = MakeDialog(canvas, "InviteFBBox", {380.0f, 380.0f}, kSocialBlue, Tr("menuInvite"));
+    auto* invite = d.root->AddComponent<MessageInviteFB>();
+    invite->textTitle = d.title;
+    AddIcon(d.panel, "IconInvite", "invite", 60.0f, {-45.0f, 105.0f});
+    AddIcon(d.panel, "IconCoin", "coin", 56.0f, {45.0f, 105.0f});
+    // Four lines in some languages: the coins per friend are in the note.
+    Text* note = Label(d.panel, "TextNote", Tr("menuNoteInvite"), 22.0f, look::kWhite, {340.0f, 120.0f}, FontRole::B);
+    Rt(note)->Place({0.5f, 0.5f}, {0.0f, -5.0f}, {340.0f, 120.0f});
+    invite->textNote = note;
+    Button* go = AddButton(d.panel, "ButInvite", Tr("menuButtonInvite"), {220.0f, 60.0f}, look::kGreen, {0.0f, -130.0f});
+    go->onClick.AddListener(invite, &MessageInviteFB::ButtonInviteClick);
+    invite->textButton = ButtonLabel(go);
+    AddCloseButton(d.panel)->onClick.AddListener(invite, &MessageInviteFB::ButtonCloseClick);
+    d.root->SetActive(false);
+    return d.root;
+}
+
+void BuildLogin(GameObject* canvas) {
+    Dialog d = MakeDialog(canvas, "LoginFBBox", {440.0f, 320.0f}, kSocialBlue, Tr("topLoginFacebook"));
+    auto* login = d.root->AddComponent<MessageLoginFB>();
+    login->textTitle = d.title;
+    AddIcon(d.panel, "IconAvatar", "avatar", 56.0f, {0.0f, 75.0f});
+    Image* field = UiBuilder::AddPanel("NameField", d.panel, {300.0f, 56.0f}, look::kPanelInner, 14.0f);
+    Rt(field)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 56.0f});
+    field->raycastTarget = false;
+    Text* name = Label(field->gameObject(), "TextName", "", 26.0f, look::kWhite, {280.0f, 50.0f}, FontRole::B);
+    Rt(name)->Stretch();
+    login->textName = name;
+    Button* go = AddButton(d.panel, "ButLogin", "LOG IN", {220.0f, 60.0f}, kSocialBlue, {0.0f, -95.0f});
+    go->onClick.AddListener(login, &MessageLoginFB::ButtonLoginClick);
+    login->textButton = ButtonLabel(go);
+    AddCloseButton(d.panel)->onClick.AddListener(login, &MessageLoginFB::ButtonCloseClick);
+    d.root->SetActive(false);
+    login->Install();
+}
+
+}  // namespace
+
+void BuildSocialDialogs(GameObject* canvas, PageMainGame* page) {
+    if (!canvas) return;
+    MessageShareFB::RegisterOperations();
+    MessageInviteFB::RegisterOperations();
+    GameObject* share = BuildShare(canvas);
+    GameObject* invite = BuildInvite(canvas);
+    if (page) {
+        page->shareFBBox = share;
+        page->inviteFBBox = invite;
+    }
+    // The login is asked for over the leaderboards page, where its button is.
+    GameObject* boardCanvas = World::Get().FindPath("ContainAchievement/CanvasAchievement");
+    BuildLogin(boardCanvas ? boardCanvas : canvas);
+
+    // The controller outlives scene loads: a scene built again hands its page to the one there is.
+    FacebookController* controller = FacebookController::Instance();
+    if (!controller) controller = GameObject::Create("FacebookController")->AddComponent<FacebookController>();
+    if (GameObject* cam = World::Get().FindPath("ContainAchievement/MainCamera"))
+        if (PageAchievement* board = cam->GetComponent<PageAchievement>()) {
+            controller->panelListFriend = board->listTempFriend;
+            controller->colorListLine = board->colorListLine;
+            board->fbController = Handle<Component>(controller);
+        }
+}
+
+}  // namespace rl::content::dialogs

@@ -1,0 +1,115 @@
+#include "server/initials_avatar.h"
+
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace rl::server {
+namespace {
+
+// 5 x 7 glyphs, one row per byte, the leftmost column in bit 4.
+using Glyph = std::array<uint8_t, 7>;
+constexpr Glyph kLetters[26] = {
+    {0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11}, {0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E},
+    {0x0E, 0x11, 0x10, 0x10, 0x10, 0x11, 0x0E}, {0x1E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1E},
+    {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}, {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x10},
+    {0x0E, 0x11, 0x10, 0x17, 0x11, 0x11, 0x0F}, {0x11, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11},
+    {0x0E, 0x04, 0x04, 0x04, 0x04, 0x04, 0x0E}, {0x07, 0x02, 0x02, 0x02, 0x02, 0x12, 0x0C},
+    {0x11, 0x12, 0x14, 0x18, 0x14, 0x12, 0x11}, {0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x1F},
+    {0x11, 0x1B, 0x15, 0x15, 0x11, 0x11, 0x11}, {0x11, 0x11, 0x19, 0x15, 0x13, 0x11, 0x11},
+    {0x0E, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10},
+    {0x0E, 0x11, 0x11, 0x11, 0x15, 0x12, 0x0D}, {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11},
+    {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}, {0x1F, 0x04, 0x04, 0x04, 0x04, 0x04, 0x04},
+    {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}, {0x11, 0x11, 0x11, 0x11, 0x11, 0x0A, 0x04},
+    {0x11, 0x11, 0x11, 0x15, 0x15, 0x15, 0x0A}, {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11},
+    {0x11, 0x11, 0x0A, 0x04, 0x04, 0x04, 0x04}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x10, 0x1F},
+};
+constexpr Glyph kDigits[10] = {
+    {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}, {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E},
+    {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}, {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E},
+    {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}, {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E},
+    {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}, {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08},
+    {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}, {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C},
+};
+constexpr Glyph kDot = {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C};
+
+const Glyph& GlyphOf(char c) {
+    if (c >= 'A' && c <= 'Z') return kLetters[c - 'A'];
+    if (c >= '0' && c <= '9') return kDigits[c - '0'];
+    return kDot;
+}
+
+// Saturated, not too light, so white letters read well on every one.
+constexpr std::array<std::array<uint8_t, 3>, 8> kBackgrounds{{
+    {{0xE5, 0x39, 0x35}}, {{0x8E, 0x24, 0xAA}}, {{0x39, 0x49, 0xAB}}, {{0x03, 0x9B, 0xE5}},
+    {{0x00, 0x89, 0x7B}}, {{0x43, 0xA0, 0x47}}, {{0xF4, 0x51, 0x1E}}, {{0x6D, 0x4C, 0x41}},
+}};
+
+void AppendBytes(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+}  // namespace
+
+std::string InitialsAvatar::Initials(std::string_view name) {
+    std::string out;
+    bool wordStart = true;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isspace(u)) {
+            wordStart = true;
+            continue;
+        }
+        if (wordStart && out.size() < 2) {
+            // A word starting outside ASCII letters and digits still counts, shown as a dot.
+            out += std::isalnum(u) && u < 0x80 ? static_cast<char>(std::toupper(u)) : '.';
+        }
+        wordStart = false;
+    }
+    return out.empty() ? "." : out;
+}
+
+std::string InitialsAvatar::Draw(std::string_view id, std::string_view name, int size) {
+    size = std::clamp(size, 16, 256);
+    uint32_t hash = 2166136261u;  // FNV-1a over the id: the colour stays with the player
+    for (char c : id) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const auto& bg = kBackgrounds[hash % kBackgrounds.size()];
+
+    const std::string initials = Initials(name);
+    const int count = static_cast<int>(initials.size());
+    // Glyph cells are 6 x 7 (one column of spacing); the text spans about 60 % of the width.
+    const int cell = std::max(1, (size * 6 / 10) / (count * 6));
+    const int textW = count * 6 * cell - cell, textH = 7 * cell;
+    const int left = (size - textW) / 2, top = (size - textH) / 2;
+
+    std::vector<unsigned char> pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 4);
+    const float centre = (static_cast<float>(size) - 1.0f) / 2.0f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            // A round badge on a lighter rim of the same colour.
+            const float d = std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre);
+            // Round, with a softened edge; outside it the picture is transparent.
+            const float cover = std::clamp(static_cast<float>(size) * 0.5f - d, 0.0f, 1.0f);
+            std::array<uint8_t, 3> c = bg;
+            const int gx = x - left, gy = y - top;
+            if (gx >= 0 && gy >= 0 && gx < textW && gy < textH) {
+                const int letter = gx / (6 * cell), col = (gx % (6 * cell)) / cell, row = gy / cell;
+                if (col < 5 && (GlyphOf(initials[static_cast<size_t>(letter)])[static_cast<size_t>(row)] >> (4 - col)) & 1)
+                    c = {255, 255, 255};
+            }
+            auto* out = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x)) * 4];
+            out[0] = c[0], out[1] = c[1], out[2] = c[2];
+            out[3] = static_cast<unsigned char>(std::lround(cover * 255.0f));
+        }
+    }
+    std::string png;
+    stbi_write_png_to_func(AppendBytes, &png, size, size, 4, pixels.data(), size * 4);
+    return png;
+}
+
+}  // namespace rl::server

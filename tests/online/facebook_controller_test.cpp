@@ -1,0 +1,263 @@
+// The social-network controller and its rewards, against the real score server's social service
+// (started in-process) and, where the answers must be set by hand, a stand-in graph on loopback.
+#include <filesystem>
+#include <random>
+
+#include <nlohmann/json.hpp>
+
+#include "online/facebook_controller.h"
+#include "online/message_invite_fb.h"
+#include "online_fixture.h"
+#include "platform/social/social_network.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "server/score_server.h"
+
+namespace rl::testing {
+namespace {
+
+// A list template like the leaderboards page's: List/Content/Item with Avatar, Name, Score, Index.
+GameObject* ListTemplate() {
+    GameObject* list = GameObject::Create("ListTempFriend");
+    GameObject* content = GameObject::Create("Content", list);
+    GameObject* item = GameObject::Create("Item", content);
+    item->AddComponent<Image>();
+    GameObject::Create("Avatar", item)->AddComponent<Image>();
+    for (const char* name : {"Name", "Score", "Index"}) GameObject::Create(name, item)->AddComponent<Text>();
+    return list;
+}
+
+std::vector<std::string> Rows(GameObject* list, const char* field) {
+    std::vector<std::string> out;
+    GameObject* content = list ? Modules::FindChildObject(list, "Content") : nullptr;
+    for (size_t i = 0; content && i < content->childCount(); ++i)
+        if (GameObject* f = Modules::FindChildObject(content->child(i), field))
+            out.push_back(f->GetComponent<Text>()->text());
+    return out;
+}
+
+class FacebookControllerTest : public OnlineTest {
+protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        SocialNetwork::Reset();
+        dir = std::filesystem::temp_directory_path() / ("rushline-social-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir);
+        server::ServerConfig config;
+        config.port = 0;
+        config.database = (dir / "scores.sqlite").string();
+        config.workerThreads = 2;
+        config.keepAliveSeconds = 1;
+        config.seedPlayers = true;  // the shipped seed players are every new player's friends
+        scores = std::make_unique<server::ScoreServer>(config);
+        scores->Start();
+        UseServer(scores->BaseUrl());
+        SocialNetwork::loginPrompt = [this](auto answer) {
+            ++prompts;
+            answer(typedName);
+        };
+    }
+    void TearDown() override {
+        SocialNetwork::Reset();
+        OnlineTest::TearDown();
+        scores.reset();
+        std::filesystem::remove_all(dir);
+    }
+    FacebookController* Controller() {
+        auto* c = GameObject::Create("FacebookController")->AddComponent<FacebookController>();
+        c->panelListFriend = ListTemplate();
+        return c;
+    }
+    bool LogIn(FacebookController* c) {
+        c->FBlogin();
+        return RunUntil([] { return Modules::fbID != "Null" && Modules::fbMyAvatar && Modules::fbName != "Null"; });
+    }
+
+    std::filesystem::path dir;
+    std::unique_ptr<server::ScoreServer> scores;
+    std::optional<std::string> typedName = std::string("Robin\x07 Hood");
+    int prompts = 0;
+};
+
+TEST_F(FacebookControllerTest, LoginPaysTheGiftOnceAndTakesNameAndPicture) {
+    FacebookController* c = Controller();
+    EXPECT_EQ(Modules::facebookController.get(), c);
+    ASSERT_TRUE(LogIn(c));
+    EXPECT_EQ(Modules::totalCoin, 10000);
+    EXPECT_EQ(Modules::bonusFacebook, "Yes");
+    EXPECT_EQ(Modules::fbName, "Robin");  // the control character is gone; the first name only
+    EXPECT_EQ(Modules::fbID, SocialNetwork::CurrentAccessToken()->userId);
+    EXPECT_EQ(Modules::fbLinkAvatar, scores->BaseUrl() + "social/graph/" + Modules::fbID + "/picture?g&width=128&height=128");
+    EXPECT_EQ(Modules::fbMyAvatar->width(), 128);
+
+    // A second login, and a login with the saved "Yes" after a fresh start, pay nothing.
+    c->FBlogin();
+    ASSERT_TRUE(RunUntil([&] { return prompts == 2 && SocialNetwork::pendingCount() == 0; }));
+    EXPECT_EQ(Modules::totalCoin, 10000);
+    Modules::bonusFacebook = "Yes";
+    Modules::totalCoin = 5;
+    c->FBlogin();
+    ASSERT_TRUE(RunUntil([&] { return prompts == 3 && SocialNetwork::pendingCount() == 0; }));
+    EXPECT_EQ(Modules::totalCoin, 5);
+
+    // A cancelled login changes nothing.
+    SocialNetwork::Reset();
+    typedName.reset();
+    SocialNetwork::loginPrompt = [this](auto answer) { answer(typedName); };
+    FacebookController::ConfigureFromScoreServer();
+    c->FBlogin();
+    Frames(3);
+    EXPECT_FALSE(SocialNetwork::IsLoggedIn());
+}
+
+TEST_F(FacebookControllerTest, FriendsListAndOpponentsFromTheService) {
+    FacebookController* c = Controller();
+    ASSERT_TRUE(LogIn(c));
+    Modules::totalScore = 9000.0f;
+    Modules::countryEnemy = 0;  // friends as opponents
+    c->getEnemy = true;
+    c->PostScore(true);
+    ASSERT_TRUE(RunUntil([&] { return c->isPostDone; }));
+    c->GetScores();
+    ASSERT_TRUE(RunUntil([&] { return c->isGetDone; }));
+    EXPECT_FALSE(c->getEnemy);
+
+    const std::vector<std::string> names = Rows(c->panelGetInfo.get(), "Name");
+    ASSERT_EQ(names.size(), 27u);  // 26 seed friends and the player
+    EXPECT_EQ(names.front(), "Avery");
+    EXPECT_EQ(Rows(c->panelGetInfo.get(), "Score").front(), "20000");
+    EXPECT_EQ(Rows(c->panelGetInfo.get(), "Index").back(), "27");
+    EXPECT_NE(std::find(names.begin(), names.end(), "Robin"), names.end());  // the posted 9000
+
+    // Opponents: every entry at or above the best score, in answer order, with its picture address.
+    ASSERT_FALSE(Modules::fbNameEnemy.empty());
+    EXPECT_EQ(Modules::fbNameEnemy.front(), "Avery");
+    EXPECT_EQ(Modules::fbHighScore.back(), 9000.0f);
+    EXPECT_EQ(Modules::fbNameEnemy.size(), Modules::fbAvatarEnemy.size());
+    EXPECT_TRUE(Modules::fbAvatarEnemy.front().ends_with("/picture?g&width=128&height=128"));
+    for (float s : Modules::fbHighScore) EXPECT_GE(s, 9000.0f);
+}
+
+TEST_F(FacebookControllerTest, InvitationPaysPerFriendWithinTheDailyAllowance) {
+    struct Case {
+        std::string answer;
+        int allowance, paid;
+    };
+    const Case cases[] = {
+        {R"({"request":"r","to":"a,b,c"})", 5000, 900},
+        {R"({"request":"r","to":"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"})", 5000, 5000},
+        {R"({"request":"r","to":"a,b"})", 100, 100},
+        {R"({"request":"r","to":""})", 5000, 0},
+        {R"(["to"])", 5000, 0},
+        {"not json", 5000, 0},
+    };
+    for (const Case& k : cases) {
+        Modules::totalCoin = 0;
+        Modules::coinMaxInvite = k.allowance;
+        SocialNetwork::Result r;
+        r.rawResult = k.answer;
+        MessageInviteFB::RewardInviteFB(r);
+        EXPECT_EQ(Modules::totalCoin, k.paid) << k.answer;
+        EXPECT_EQ(Modules::coinMaxInvite, k.allowance - k.paid) << k.answer;
+    }
+
+    // Through the service: the first invitation names all 26 friends and pays the allowance only;
+    // the next names nobody new and pays nothing.
+    FacebookController* c = Controller();
+    ASSERT_TRUE(LogIn(c));
+    Modules::totalCoin = 0;
+    Modules::coinMaxInvite = 5000;
+    MessageInviteFB::SendInvite(true);
+    ASSERT_TRUE(RunUntil([] { return Modules::totalCoin > 0; }));
+    EXPECT_EQ(Modules::totalCoin, 5000);
+    EXPECT_EQ(Modules::coinMaxInvite, 0);
+}
+
+TEST_F(FacebookControllerTest, SharingUnlocksTheRewardHeroOnce) {
+    Controller();
+    Modules::linkChange = scores->BaseUrl() + "Others/ChangeLink.php";
+    Modules::linkIconGame = scores->BaseUrl() + "Others/Icons/IconBrisklark.png";
+    ASSERT_FALSE(Modules::CheckReceivedFB());
+    // Not logged in yet: the share logs in first, then shares.
+    Modules::ClickShareFB();
+    ASSERT_TRUE(RunUntil([] { return Modules::CheckReceivedFB(); }));
+    EXPECT_EQ(prompts, 1);
+    Modules::ClickShareFB();
+    ASSERT_TRUE(RunUntil([] { return SocialNetwork::pendingCount() == 0; }));
+    EXPECT_EQ(std::count(Modules::listHeroUnlock.begin(), Modules::listHeroUnlock.end(), "002"), 1);
+    EXPECT_EQ(prompts, 1);
+}
+
+// A graph whose own-score answer the test sets; it records the posted scores.
+class StandInGraph {
+public:
+    StandInGraph() {
+        server_.Post("/social/login", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"id":"u1","access_token":"t1","first_name":"Kim"})", "application/json");
+        });
+        server_.Get(R"(/social/graph/u1/scores)", [this](const httplib::Request&, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            res.set_content(own_, "application/json");
+        });
+        server_.Post("/social/graph/me/scores", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex_);
+            posted_.push_back(req.get_param_value("score"));
+            res.set_content(R"({"success":true})", "application/json");
+        });
+        server_.set_keep_alive_max_count(1);  // stopping then waits for no idle connection
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~StandInGraph() {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_) + "/social/"; }
+    void Own(std::string answer) {
+        std::lock_guard lock(mutex_);
+        own_ = std::move(answer);
+    }
+    std::vector<std::string> Posted() {
+        std::lock_guard lock(mutex_);
+        return posted_;
+    }
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::string own_;
+    std::vector<std::string> posted_;
+};
+
+TEST_F(FacebookControllerTest, TheStoredScoreNeverGoesDownAndRowsShowFirstNames) {
+    StandInGraph graph;
+    SocialNetwork::Configure({graph.Base() + "login", graph.Base() + "graph", "", "", ""});
+    FacebookController* c = Controller();
+    c->FBlogin();
+    ASSERT_TRUE(RunUntil([] { return SocialNetwork::IsLoggedIn(); }));
+    graph.Own(R"({"data":[{"score":1200,"user":{"id":"u1","name":"Ann Marie Lee"}}]})");
+    for (float best : {900.0f, 1500.0f}) {
+        Modules::totalScore = best;
+        c->isPostDone = false;
+        c->PostScore(true);
+        ASSERT_TRUE(RunUntil([&] { return c->isPostDone; }));
+        EXPECT_EQ(Rows(c->panelGetInfo.get(), "Name"), std::vector<std::string>{"Ann"});
+    }
+    EXPECT_EQ(graph.Posted(), (std::vector<std::string>{"1200", "1500"}));
+    EXPECT_EQ(c->oldScore, 1200);
+}
+
+TEST(FacebookControllerStatics, PictureAddressAndScoresAnswer) {
+    EXPECT_EQ(FacebookController::GetPictureURL("42"), "/42/picture");
+    EXPECT_EQ(FacebookController::GetPictureURL("42", 128, 128), "/42/picture?g&width=128&height=128");
+    EXPECT_EQ(FacebookController::GetPictureURL("42", 0, 64, "square"), "/42/picture?g&height=64&type=square");
+    EXPECT_EQ(FacebookController::DeserializeScores(R"({"data":[{"score":1}]})").size(), 1u);
+    for (const char* bad : {"", "[]", R"({"data":{}})", R"({"other":[]})", "{"})
+        EXPECT_TRUE(FacebookController::DeserializeScores(bad).empty()) << bad;
+}
+
+}  // namespace
+}  // namespace rl::testing
