@@ -155,6 +155,11 @@ int main(int argc, char** argv) {
     Log::SetLevel(opt.verbose ? Log::Level::Debug : (opt.headless ? Log::Level::Warning : Log::Level::Info));
 
     if (opt.noServer || !opt.server.empty()) EmbeddedServer::Configure(opt.server, opt.noServer);
+    // The embedded score server stops, its workers joined, on every way out of main: left running
+    // into the program's exit it would serve requests with library state already torn down.
+    struct StopServerOnExit {
+        ~StopServerOnExit() { EmbeddedServer::Stop(); }
+    } stopServer;
     Game::InstallServices();
 
     EngineConfig config;
