@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/modules.h"
+#include "core/text_fields.h"
 #include "frontend/page_main_game.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/core/random.h"
@@ -19,23 +20,6 @@ namespace {
 constexpr glm::vec4 kLetterCollected{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 constexpr glm::vec4 kLetterMissing{0.0f, 40.0f / 255.0f, 70.0f / 255.0f, 1.0f};
 constexpr int kCoinRewardStep = 100;
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
-// Field `index` of a record, empty when the record is shorter (a short record reads as zeros).
-std::string_view Field(const std::vector<std::string_view>& parts, size_t index) {
-    return index < parts.size() ? parts[index] : std::string_view{};
-}
 
 // Each UTF-8 character of `word` as its own entry (the letters a challenge asks for).
 Modules::StringList Characters(std::string_view word) {
@@ -91,11 +75,11 @@ void RebuildItemButtons() {
 
 void Modules::ResetMissions() {
     if (dataMissionsUse.empty()) return;
-    const auto parts = Split(dataMissionsUse, ';');
-    indexItemMissions = IntParseFast(Field(parts, 2));
-    totalItemMissions = IntParseFast(Field(parts, 3));
-    indexBonusMissions = IntParseFast(Field(parts, 4));
-    totalBonusMissions = IntParseFast(Field(parts, 5));
+    const auto parts = SplitFields(dataMissionsUse, ';');
+    indexItemMissions = IntParseFast(FieldAt(parts, 2));
+    totalItemMissions = IntParseFast(FieldAt(parts, 3));
+    indexBonusMissions = IntParseFast(FieldAt(parts, 4));
+    totalBonusMissions = IntParseFast(FieldAt(parts, 5));
     runItemMissions = 0;
 }
 
@@ -139,12 +123,12 @@ void Modules::CountItemMissions() {
 void Modules::ResetChallenge() {
     if (dataChallengeUse.empty()) return;
     listTextColect = StringList{};
-    const auto parts = Split(dataChallengeUse, ';');
-    listTextRequire = Characters(Field(parts, 2));
-    indexBonusChallenge = IntParseFast(Field(parts, 3));
-    const auto range = Split(Field(parts, 4), ',');
-    const int low = IntParseFast(Field(range, 0));
-    const int high = IntParseFast(Field(range, 1));
+    const auto parts = SplitFields(dataChallengeUse, ';');
+    listTextRequire = Characters(FieldAt(parts, 2));
+    indexBonusChallenge = IntParseFast(FieldAt(parts, 3));
+    const auto range = SplitFields(FieldAt(parts, 4), ',');
+    const int low = IntParseFast(FieldAt(range, 0));
+    const int high = IntParseFast(FieldAt(range, 1));
     totalBonusChallenge = high > low ? Random::RangeInt(low, high) : low;
 }
 

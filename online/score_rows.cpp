@@ -1,22 +1,12 @@
 #include "online/score_rows.h"
 
+#include "core/text_fields.h"
+
 namespace rl {
 
 bool ScoreRows::IsNoData(std::string_view answer) { return answer.empty() || answer == "null"; }
 
-std::vector<std::string_view> ScoreRows::Fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    while (true) {
-        const size_t at = line.find(';', start);
-        if (at == std::string_view::npos) {
-            out.push_back(line.substr(start));
-            return out;
-        }
-        out.push_back(line.substr(start, at - start));
-        start = at + 1;
-    }
-}
+std::vector<std::string_view> ScoreRows::Fields(std::string_view line) { return SplitFields(line, ';'); }
 
 std::vector<ScoreRows::Row> ScoreRows::Parse(std::string_view answer, bool* complete) {
     std::vector<Row> rows;

@@ -1,5 +1,7 @@
 #include "server/daily_records.h"
 
+#include "server/split_fields.h"
+
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -14,16 +16,6 @@ namespace {
 
 constexpr int64_t kMaxAmount = 1000000000;
 constexpr int64_t kRewardKinds = 5;  // coins, keys, hoverboards, head starts, score boosters
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        size_t at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
 
 // A plain decimal number in [low, high], or -1.
 int64_t Number(std::string_view text, int64_t low, int64_t high) {
@@ -59,7 +51,7 @@ std::string CheckChallenge(const std::vector<std::string_view>& f) {
     for (char c : f[1])
         if (c < 'A' || c > 'Z') return "the word may hold only the letters A to Z";
     if (Number(f[2], 0, kRewardKinds - 1) < 0) return "the reward kind must be 0 to 4";
-    auto range = Split(f[3], protocol::kRangeSeparator);
+    auto range = SplitFields(f[3], protocol::kRangeSeparator);
     if (range.size() != 2) return "the reward range must be two numbers: low,high";
     int64_t low = Number(range[0], 0, kMaxAmount), high = Number(range[1], 0, kMaxAmount);
     if (low < 0 || high < 0 || low > high) return "the reward range must be low,high with 0 <= low <= high";
@@ -80,14 +72,14 @@ DailyRecords DailyRecords::Parse(std::string_view text, Kind kind, std::string_v
     DailyRecords result;
     std::set<int64_t> ids;
     int lineNumber = 0;
-    for (std::string_view line : Split(text, '\n')) {
+    for (std::string_view line : SplitFields(text, '\n')) {
         ++lineNumber;
         line = Trim(line);
         if (line.empty() || line.front() == '#') continue;
         auto fail = [&](const std::string& reason) {
             return std::runtime_error(std::string(origin) + ":" + std::to_string(lineNumber) + ": " + reason);
         };
-        auto fields = Split(line, protocol::kFieldSeparator);
+        auto fields = SplitFields(line, protocol::kFieldSeparator);
         int64_t id = Number(fields[0], 1, 2147483647);
         if (id < 0) throw fail("the id must be a number from 1 to 2147483647");
         if (!ids.insert(id).second) throw fail("the id " + std::to_string(id) + " is used twice");

@@ -1,5 +1,7 @@
 #include "server/seed_players.h"
 
+#include "server/split_fields.h"
+
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -10,15 +12,6 @@
 
 namespace rl::server {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (size_t at; (at = line.find(';', start)) != std::string_view::npos; start = at + 1)
-        out.push_back(line.substr(start, at - start));
-    out.push_back(line.substr(start));
-    return out;
-}
 
 bool Number(std::string_view text, int64_t high, int32_t& out) {
     if (text.empty()) return false;
@@ -64,7 +57,7 @@ SeedPlayers SeedPlayers::Parse(std::string_view text, std::string_view origin) {
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line.front() == '#') continue;
-        const std::vector<std::string_view> f = Split(line);
+        const std::vector<std::string_view> f = SplitFields(line, ';');
         PlayerPost post;
         const bool ok = f.size() == 5 && !f[0].empty() && f[0].size() <= 100 && Country(f[1], post.country) &&
                         Number(f[2], 2147483647, post.score) && Number(f[3], 10000, post.win) &&
