@@ -35,9 +35,9 @@ void DialogHelpers::EndRunAfterOffer() {
     else Modules::HandleGameOver();
 }
 
-void DialogHelpers::SetText(Text* label, std::string_view key) {
+void DialogHelpers::SetText(Text* label, std::string_view key, FontRole font) {
     if (!label) return;
-    label->font = FontRole::A;
+    label->font = font;
     label->SetText(DialogTexts::Get(key, Modules::indexLanguage));
 }
 

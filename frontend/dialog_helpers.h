@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/text/text_layout.h"
 
 namespace rl {
 
@@ -20,8 +21,8 @@ public:
     static void PlaySound(const std::shared_ptr<const AudioClip>& clip);
     // After a declined or lapsed revival: the first-crash bonus once per installation, else the end.
     static void EndRunAfterOffer();
-    // Puts a language text and font list A on a label (nothing without one).
-    static void SetText(Text* label, std::string_view key);
+    // Puts a language text and a font list (A unless said) on a label (nothing without one).
+    static void SetText(Text* label, std::string_view key, FontRole font = FontRole::A);
 };
 
 }  // namespace rl

@@ -19,13 +19,6 @@
 namespace rl {
 namespace {
 
-void Put(const Handle<Text>& label, std::string_view key) {
-    if (Text* t = label.get()) {
-        t->font = FontRole::A;
-        t->SetText(DialogTexts::Get(key, Modules::indexLanguage));
-    }
-}
-
 const char* OnOff(int value) { return value == 1 ? "menuOn" : "menuOff"; }
 
 const char* EffectsWord(int level) {
@@ -51,27 +44,27 @@ void MessageSetting::StartShowMessage() {
                             ? Sprite::FromTexture(flags[static_cast<size_t>(lang)])
                             : Sprite{});
     }
-    Put(textTitle, "menuSetting");
-    Put(textLanguage, "menuLanguage");
-    Put(textBGMusic, "menuBGMusic");
-    Put(textAGMusic, "menuActionSound");
-    Put(textLevelEffect, "menuLevelEffect");
-    Put(textSkyEffect, "menuSkyEffect");
-    Put(textSensitivity, "menuSensitivity");
-    Put(textCompetitor, "menuCompititor");
-    Put(textCurvedWorld, "menuCurvedWorld");
-    Put(textButtonPrivacyPolicy, "menuPrivacyPolicy");
-    Put(textButtonQuitGame, "menuQuitGame");
+    DialogHelpers::SetText(textTitle.get(), "menuSetting");
+    DialogHelpers::SetText(textLanguage.get(), "menuLanguage");
+    DialogHelpers::SetText(textBGMusic.get(), "menuBGMusic");
+    DialogHelpers::SetText(textAGMusic.get(), "menuActionSound");
+    DialogHelpers::SetText(textLevelEffect.get(), "menuLevelEffect");
+    DialogHelpers::SetText(textSkyEffect.get(), "menuSkyEffect");
+    DialogHelpers::SetText(textSensitivity.get(), "menuSensitivity");
+    DialogHelpers::SetText(textCompetitor.get(), "menuCompititor");
+    DialogHelpers::SetText(textCurvedWorld.get(), "menuCurvedWorld");
+    DialogHelpers::SetText(textButtonPrivacyPolicy.get(), "menuPrivacyPolicy");
+    DialogHelpers::SetText(textButtonQuitGame.get(), "menuQuitGame");
     if (Text* t = valueLanguage.get()) {
         t->font = FontRole::A;
         t->SetText(std::string(AllLanguages::ShortAt(lang)));
     }
-    Put(valueVolumeBG, OnOff(Modules::volumeBackground));
-    Put(valueVolumeAT, OnOff(Modules::volumeAction));
-    Put(valueReducedEffect, EffectsWord(Modules::reducedEffect));
-    Put(valueSkyEffect, OnOff(Modules::skyEffect));
-    Put(valueCountryEnemy, Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
-    Put(valueCurvedWorld, OnOff(Modules::curvedWorld));
+    DialogHelpers::SetText(valueVolumeBG.get(), OnOff(Modules::volumeBackground));
+    DialogHelpers::SetText(valueVolumeAT.get(), OnOff(Modules::volumeAction));
+    DialogHelpers::SetText(valueReducedEffect.get(), EffectsWord(Modules::reducedEffect));
+    DialogHelpers::SetText(valueSkyEffect.get(), OnOff(Modules::skyEffect));
+    DialogHelpers::SetText(valueCountryEnemy.get(), Modules::countryEnemy == 1 ? "menuCountry" : "menuFriend");
+    DialogHelpers::SetText(valueCurvedWorld.get(), OnOff(Modules::curvedWorld));
     if (Slider* s = sliderSensitivity.get()) {
         filling_ = true;
         s->SetValueWithoutNotify(static_cast<float>(Modules::valueSensitivity) / 100.0f);

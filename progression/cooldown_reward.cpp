@@ -10,14 +10,6 @@
 #include "platform/device/device_clock.h"
 
 namespace rl {
-namespace {
-void Put(const Handle<Text>& label, std::string_view key, FontRole font) {
-    if (Text* t = label.get()) {
-        t->font = font;
-        t->SetText(DialogTexts::Get(key, Modules::indexLanguage));
-    }
-}
-}  // namespace
 
 void CooldownReward::RegisterOperations() {
     OperationRegistry::Register<CooldownReward>("ShowMessageBox", &CooldownReward::ShowMessageBox);
@@ -26,11 +18,11 @@ void CooldownReward::RegisterOperations() {
     OperationRegistry::Register<CooldownReward>("ButtonViewAdsClick", &CooldownReward::ButtonViewAdsClick);
 }
 
-void CooldownReward::SetStatus(std::string_view key) { Put(textStatus, key, FontRole::A); }
+void CooldownReward::SetStatus(std::string_view key) { DialogHelpers::SetText(textStatus.get(), key, FontRole::A); }
 
 void CooldownReward::ShowMessageBox() {
-    Put(textTitle, TitleKey(), FontRole::A);
-    Put(textInfo, InfoKey(), FontRole::B);
+    DialogHelpers::SetText(textTitle.get(), TitleKey(), FontRole::A);
+    DialogHelpers::SetText(textInfo.get(), InfoKey(), FontRole::B);
     const Image* bar = runProgress.get();
     SetStatus(bar && bar->fillAmount >= 1.0f ? "menuClickView" : "menuPleaseWait");
     CancelInvoke("UpdateTime");
