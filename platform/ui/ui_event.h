@@ -27,10 +27,11 @@ public:
                  (std::is_invocable_v<F, T*, Args...> || std::is_invocable_v<F, T*>))
     void AddListener(T* target, F f) {
         AddListener(static_cast<Component*>(target), [f = std::move(f)](Component* c, Args... a) {
+            // std::invoke so a member operation of a base class of T works too.
             if constexpr (std::is_invocable_v<F, T*, Args...>)
-                f(static_cast<T*>(c), a...);
+                std::invoke(f, static_cast<T*>(c), a...);
             else
-                f(static_cast<T*>(c));
+                std::invoke(f, static_cast<T*>(c));
         });
     }
     // A member operation of the target, e.g. AddListener(page, &PageMainGame::ButtonShopClick).
