@@ -5,6 +5,7 @@
 
 #include "content/dialogs/dialog_look.h"
 #include "content/dialogs/dialog_parts.h"
+#include "content/dialogs/stage_parts.h"
 #include "content/ui/icon_painter.h"
 #include "core/effect_up_score.h"
 #include "frontend/page_achievement.h"
@@ -70,18 +71,7 @@ constexpr glm::vec4 kLightLine{235.0f / 255.0f, 235.0f / 255.0f, 235.0f / 255.0f
 
 // Light rays fanning out behind the hero.
 void BuildBackdrop(GameObject* root) {
-    MeshBuilder b;
-    const glm::vec3 c = kHeroSpot + glm::vec3(0.0f, 1.2f, 12.0f);
-    constexpr int kRays = 16;
-    const float step = 2.0f * 3.14159265f / kRays;
-    for (int i = 0; i < kRays; ++i) {
-        const float a0 = i * step, a1 = a0 + step * 0.5f;
-        b.AddFace(c, c + glm::vec3(std::cos(a1), std::sin(a1), 0.0f) * 50.0f,
-                  c + glm::vec3(std::cos(a0), std::sin(a0), 0.0f) * 50.0f, kRay);
-    }
-    auto mat = Material::Create("BoardRays", Material::Shader::Unlit);
-    mat->fog = false;
-    MeshRenderer::CreateObject("Rays", root, b.Build("BoardRays"), mat);
+    AddRayFan(root, "BoardRays", kHeroSpot + glm::vec3(0.0f, 1.2f, 12.0f), 16, 50.0f, kRay);
 
 }
 

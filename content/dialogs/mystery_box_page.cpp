@@ -6,6 +6,7 @@
 
 #include "content/dialogs/dialog_look.h"
 #include "content/dialogs/dialog_parts.h"
+#include "content/dialogs/stage_parts.h"
 #include "content/track/track_kit.h"
 #include "core/destroy_particle.h"
 #include "frontend/page_main_game.h"
@@ -262,18 +263,7 @@ void BuildStage(GameObject* root) {
     MeshRenderer::CreateObject("Podium", root, p.Build("BoxPodium"),
                                Material::Create("BoxPodium", Material::Shader::Lit, glm::vec4(1.0f)));
     // Faint fixed rays far behind, so the stage is not a flat colour.
-    MeshBuilder b;
-    const glm::vec3 c{0.0f, 0.0f, 20.0f};
-    constexpr int kRays = 20;
-    const float step = 2.0f * kPi / kRays;
-    for (int i = 0; i < kRays; ++i) {
-        const float a0 = i * step, a1 = a0 + step * 0.5f;
-        b.AddFace(c, c + glm::vec3(std::cos(a1), std::sin(a1), 0.0f) * 60.0f,
-                  c + glm::vec3(std::cos(a0), std::sin(a0), 0.0f) * 60.0f, {0.3f, 0.13f, 0.5f, 1.0f});
-    }
-    auto mat = Material::Create("BoxStageRays", Material::Shader::Unlit);
-    mat->fog = false;
-    MeshRenderer::CreateObject("StageRays", root, b.Build("BoxStageRays"), mat);
+    AddRayFan(root, "BoxStageRays", {0.0f, 0.0f, 20.0f}, 20, 60.0f, {0.3f, 0.13f, 0.5f, 1.0f});
 }
 
 // A scale-only animator for UI: "TriOpen" pops the element up from nothing, then it breathes.
