@@ -46,9 +46,10 @@ void LocalNotification::Hand(const NotificationRequest& request) {
         Log::Warning("reminder " + std::to_string(request.id) + " not scheduled: " + error);
 }
 
-void LocalNotification::SendNotification(int id, int64_t delay, std::string_view title, std::string_view message,
-                                         glm::vec4 bgColor, bool sound, bool vibrate, bool lights,
-                                         std::string_view bigIcon, NotificationExecuteMode executeMode) {
+// What a one-shot and a repeating reminder have in common; `delay` in seconds.
+NotificationRequest LocalNotification::Request(int id, int64_t delay, std::string_view title, std::string_view message,
+                                               glm::vec4 bgColor, bool sound, bool vibrate, bool lights,
+                                               std::string_view bigIcon) {
     NotificationRequest r;
     r.id = id;
     r.delayMs = delay * 1000;
@@ -61,28 +62,23 @@ void LocalNotification::SendNotification(int id, int64_t delay, std::string_view
     r.bigIcon = bigIcon;
     r.smallIcon = kSmallIcon;
     r.bgColor = ToRgb(bgColor);
-    r.executeMode = static_cast<int>(executeMode);
     r.activityClass = mainActivityClassName;
+    return r;
+}
+
+void LocalNotification::SendNotification(int id, int64_t delay, std::string_view title, std::string_view message,
+                                         glm::vec4 bgColor, bool sound, bool vibrate, bool lights,
+                                         std::string_view bigIcon, NotificationExecuteMode executeMode) {
+    NotificationRequest r = Request(id, delay, title, message, bgColor, sound, vibrate, lights, bigIcon);
+    r.executeMode = static_cast<int>(executeMode);
     Hand(r);
 }
 
 void LocalNotification::SendRepeatingNotification(int id, int64_t delay, int64_t timeout, std::string_view title,
                                                   std::string_view message, glm::vec4 bgColor, bool sound,
                                                   bool vibrate, bool lights, std::string_view bigIcon) {
-    NotificationRequest r;
-    r.id = id;
-    r.delayMs = delay * 1000;
-    r.title = title;
-    r.message = message;
-    r.ticker = message;
+    NotificationRequest r = Request(id, delay, title, message, bgColor, sound, vibrate, lights, bigIcon);
     r.repeatMs = timeout * 1000;
-    r.sound = sound;
-    r.vibrate = vibrate;
-    r.lights = lights;
-    r.bigIcon = bigIcon;
-    r.smallIcon = kSmallIcon;
-    r.bgColor = ToRgb(bgColor);
-    r.activityClass = mainActivityClassName;
     Hand(r);
 }
 

@@ -40,6 +40,9 @@ public:
     static int ToRgb(glm::vec4 color);
 
 private:
+    static NotificationRequest Request(int id, int64_t delay, std::string_view title, std::string_view message,
+                                       glm::vec4 bgColor, bool sound, bool vibrate, bool lights,
+                                       std::string_view bigIcon);
     static void Hand(const NotificationRequest& request);
 };
 
