@@ -49,6 +49,7 @@ KeyCode KeyOf(const std::string& k) {
     if (k == "down") return KeyCode::DownArrow;
     if (k == "space") return KeyCode::Space;
     if (k == "back") return KeyCode::Escape;
+    if (k == "backspace") return KeyCode::Backspace;
     return KeyCode::Return;
 }
 
@@ -184,6 +185,10 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                 Input::QueueFrameBreak();
                 break;
             }
+            case V::Type:
+                Input::QueueText(c.args[0]);
+                Input::QueueFrameBreak();
+                break;
             case V::Swipe: {
                 // A quick drag of a quarter of the canvas from its centre, over three frames.
                 const double cx = kCanvasW / 2, cy = kCanvasH / 2, d = kCanvasW / 4;

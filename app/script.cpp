@@ -8,11 +8,24 @@
 namespace rl {
 namespace {
 
+// Words split at blanks; a word that starts with a double quote runs to the next one, blanks
+// included, and keeps its quotes (an unclosed quote runs to the end of the line).
 std::vector<std::string> Split(const std::string& line) {
     std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string w;
-    while (in >> w) out.push_back(w);
+    size_t i = 0;
+    const auto blank = [&](size_t at) { return line[at] == ' ' || line[at] == '\t'; };
+    while (i < line.size()) {
+        while (i < line.size() && blank(i)) ++i;
+        if (i >= line.size()) break;
+        size_t end = i;
+        if (line[i] == '"') {
+            end = line.find('"', i + 1);
+            end = end == std::string::npos ? line.size() : end + 1;
+        }
+        while (end < line.size() && !blank(end)) ++end;
+        out.push_back(line.substr(i, end - i));
+        i = end;
+    }
     return out;
 }
 
@@ -117,13 +130,22 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             started = true;
         } else if (verb == "key") {
             c.verb = V::Key;
-            static const char* keys[] = {"left", "right", "up", "down", "space", "back", "enter"};
+            static const char* keys[] = {"left", "right", "up", "down", "space", "back", "enter", "backspace"};
             bool ok = n == 1;
             if (ok) {
                 ok = false;
                 for (const char* k : keys) ok = ok || c.args[0] == k;
             }
-            if (!ok) return fail("key takes left, right, up, down, space, back or enter");
+            if (!ok) return fail("key takes left, right, up, down, space, back, enter or backspace");
+            started = true;
+        } else if (verb == "type") {
+            c.verb = V::Type;
+            if (n == 0) return fail("type takes the text to type");
+            // The text is the rest of the line, inner spaces included.
+            std::string text = line.substr(line.find("type") + 4);
+            const size_t b = text.find_first_not_of(" \t");
+            const size_t e = text.find_last_not_of(" \t");
+            c.args = {text.substr(b, e - b + 1)};
             started = true;
         } else if (verb == "swipe") {
             c.verb = V::Swipe;

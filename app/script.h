@@ -15,7 +15,7 @@ struct ScriptCondition {
 struct ScriptCommand {
     enum class Verb {
         Seed, FrameTime, Screen, Save, Date, Lang,  // set-up
-        Wait, Key, Swipe, Tap, Drag, Click, Until, Print, Expect, Screenshot, Pickup, Quit
+        Wait, Key, Type, Swipe, Tap, Drag, Click, Until, Print, Expect, Screenshot, Pickup, Quit
     };
     Verb verb;
     int line = 0;

@@ -264,6 +264,11 @@ void AddMenu(LanguageTable& t) {
                                     "diem, trong tro choi " + game + ", con ban thi sao?"));
     t.Add("menuMessageInvite", Everywhere("Come play this great game!"));
     t.Add("menuTitleInvite", Everywhere("INVITE FRIENDS"));
+    t.Add("menuLogIn", L{"LOG IN", "ВОЙТИ", "CONNEXION", "ANMELDEN", "ENTRAR", "ENTRAR", "تسجيل الدخول", "ログイン",
+                         "로그인", "登录", "ĐĂNG NHẬP"});
+    t.Add("menuEnterName", L{"Type your name", "Введи своё имя", "Entre ton nom", "Gib deinen Namen ein",
+                             "Escribe tu nombre", "Digite seu nome", "اكتب اسمك", "名前を入力", "이름을 입력하세요",
+                             "输入你的名字", "Nhập tên của bạn"});
 }
 
 }  // namespace rl::language_tables

@@ -30,9 +30,26 @@ void MessageLoginFB::OnDestroy() {
     if (answer_) std::exchange(answer_, nullptr)(std::nullopt);
 }
 
+void MessageLoginFB::SetupField() {
+    InputField* field = fieldName.get();
+    if (!field) return;
+    field->characterLimit = static_cast<int>(SocialNetwork::kMaxNameBytes);
+    field->byteLimit = static_cast<int>(SocialNetwork::kMaxNameBytes);
+    field->onValueChanged.RemoveListeners(this);
+    field->onSubmit.RemoveListeners(this);
+    field->onValueChanged.AddListener(this, &MessageLoginFB::NameChanged);
+    field->onSubmit.AddListener(this, [](MessageLoginFB* dialog) { dialog->ButtonLoginClick(); });
+}
+
+void MessageLoginFB::NameChanged(const std::string& typed) {
+    name_ = SocialNetwork::CleanName(typed);
+    if (Button* b = buttonLogin.get()) b->SetInteractable(!name_.empty());
+}
+
 void MessageLoginFB::SetName(const std::string& name) {
-    name_ = SocialNetwork::CleanName(name);
-    if (Text* t = textName.get()) t->SetText(name_);
+    const std::string clean = SocialNetwork::CleanName(name);
+    if (InputField* field = fieldName.get()) field->SetText(clean);
+    NameChanged(clean);
 }
 
 void MessageLoginFB::Ask(std::function<void(std::optional<std::string>)> answer) {
@@ -40,7 +57,10 @@ void MessageLoginFB::Ask(std::function<void(std::optional<std::string>)> answer)
     if (answer_) std::exchange(answer_, nullptr)(std::nullopt);
     answer_ = std::move(answer);
     DialogHelpers::SetText(textTitle.get(), "topLoginFacebook");
-    SetName(Modules::namePlayOnline.empty() ? std::string("Player") : Modules::namePlayOnline);
+    DialogHelpers::SetText(textButton.get(), "menuLogIn");
+    if (InputField* field = fieldName.get())
+        DialogHelpers::SetText(field->placeholder.get(), "menuEnterName", FontRole::B);
+    SetName(Modules::namePlayOnline);
     DialogHelpers::Open(gameObject());
 }
 
@@ -50,7 +70,11 @@ void MessageLoginFB::Finish(std::optional<std::string> name) {
     if (answer_) std::exchange(answer_, nullptr)(std::move(name));
 }
 
-void MessageLoginFB::ButtonLoginClick() { Finish(name_.empty() ? std::nullopt : std::optional<std::string>(name_)); }
+void MessageLoginFB::ButtonLoginClick() {
+    // An empty name logs nobody in: the dialog stays open for the player to type one.
+    if (name_.empty()) return;
+    Finish(name_);
+}
 
 void MessageLoginFB::ButtonCloseClick() { Finish(std::nullopt); }
 

@@ -12,6 +12,7 @@
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
@@ -20,6 +21,8 @@ namespace rl::content::dialogs {
 namespace {
 
 constexpr glm::vec4 kSocialBlue{0.23f, 0.35f, 0.6f, 1.0f};  // the friends tab's colour
+constexpr glm::vec4 kFieldFocused{0.3f, 0.38f, 0.72f, 1.0f};  // the name field while typing
+constexpr glm::vec4 kHintGrey{0.66f, 0.7f, 0.8f, 1.0f};       // the placeholder
 
 GameObject* BuildShare(GameObject* canvas) {
     Dialog d = MakeDialog(canvas, "ShareFBBox", {380.0f, 340.0f}, kSocialBlue, Tr("menuShare"));
@@ -61,15 +64,25 @@ void BuildLogin(GameObject* canvas) {
     auto* login = d.root->AddComponent<MessageLoginFB>();
     login->textTitle = d.title;
     AddIcon(d.panel, "IconAvatar", "avatar", 56.0f, {0.0f, 75.0f});
-    Image* field = UiBuilder::AddPanel("NameField", d.panel, {300.0f, 56.0f}, look::kPanelInner, 14.0f);
-    Rt(field)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 56.0f});
-    field->raycastTarget = false;
-    Text* name = Label(field->gameObject(), "TextName", "", 26.0f, look::kWhite, {280.0f, 50.0f}, FontRole::B);
-    Rt(name)->Stretch();
-    login->textName = name;
-    Button* go = AddButton(d.panel, "ButLogin", "LOG IN", {220.0f, 60.0f}, kSocialBlue, {0.0f, -95.0f});
+    Image* frame = UiBuilder::AddPanel("NameField", d.panel, {300.0f, 56.0f}, look::kPanelInner, 14.0f);
+    Rt(frame)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 56.0f});
+    Text* name = Label(frame->gameObject(), "TextName", "", 26.0f, look::kWhite, {280.0f, 50.0f}, FontRole::B);
+    Rt(name)->Stretch(12.0f, 0.0f, 12.0f, 0.0f);
+    Text* hint = Label(frame->gameObject(), "TextPlaceholder", Tr("menuEnterName"), 24.0f, kHintGrey,
+                       {280.0f, 50.0f}, FontRole::B);
+    Rt(hint)->Stretch(17.0f, 0.0f, 12.0f, 0.0f);  // just past the caret of an empty field
+    name->alignH = hint->alignH = TextAlignH::Left;  // the caret starts where the typing starts
+    auto* field = frame->gameObject()->AddComponent<InputField>();
+    field->textComponent = name;
+    field->placeholder = hint;
+    field->normalColor = look::kPanelInner;
+    field->focusedColor = kFieldFocused;
+    login->fieldName = field;
+    login->SetupField();
+    Button* go = AddButton(d.panel, "ButLogin", Tr("menuLogIn"), {220.0f, 60.0f}, kSocialBlue, {0.0f, -95.0f});
     go->onClick.AddListener(login, &MessageLoginFB::ButtonLoginClick);
     login->textButton = ButtonLabel(go);
+    login->buttonLogin = go;
     AddCloseButton(d.panel)->onClick.AddListener(login, &MessageLoginFB::ButtonCloseClick);
     d.root->SetActive(false);
     login->Install();

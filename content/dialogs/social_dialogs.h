@@ -6,7 +6,8 @@
 // Object paths (scripts `click` them):
 //   CanvasMain/ShareFBBox/Panel/ButShare, …/ButClose         share
 //   CanvasMain/InviteFBBox/Panel/ButInvite, …/ButClose       invite
-//   ContainAchievement/CanvasAchievement/LoginFBBox/Panel/ButLogin, …/ButClose, …/NameField/TextName
+//   ContainAchievement/CanvasAchievement/LoginFBBox/Panel/ButLogin, …/ButClose, …/NameField (the
+//     name field: `click` focuses it, `type` fills it), …/NameField/TextName (its text)
 //   FacebookController                                        the controller
 namespace rl {
 class GameObject;

@@ -23,7 +23,8 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
         case SDLK_BACKSPACE: return KeyCode::Backspace;
         default: return KeyCode::None;
     }
@@ -74,10 +75,13 @@ public:
         }
         SetVSync(c.vsync);
         UpdateSize();
+        // Desktop SDL starts with text input on; it stays off until a text field asks for it.
+        SDL_StopTextInput();
         return true;
     }
 
     bool PollEvents() override {
+        SyncTextInput();
         SDL_Event e;
         bool open = true;
         while (SDL_PollEvent(&e)) {
@@ -98,6 +102,7 @@ public:
                 case SDL_KEYUP:
                     if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::QueueKey(k, false);
                     break;
+                case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) Input::QueuePointerDown(0, Pixel(e.button.x, e.button.y));
                     break;
@@ -143,6 +148,25 @@ public:
     }
 
 private:
+    // Follows the text fields' request: the on-screen keyboard and input methods only while one is focused.
+    void SyncTextInput() {
+        const bool want = Input::textInputWanted();
+        if (want) {
+            const glm::vec4 r = Input::textInputRect();
+            if (r != textRect_) {
+                textRect_ = r;
+                SDL_Rect area{static_cast<int>(r.x / scaleX_), static_cast<int>((dh_ - r.y - r.w) / scaleY_),
+                              static_cast<int>(r.z / scaleX_), static_cast<int>(r.w / scaleY_)};
+                SDL_SetTextInputRect(&area);
+            }
+        }
+        if (want == textInput_) return;
+        textInput_ = want;
+        if (want)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     void UpdateSize() {
         int ww = 0, wh = 0;
         SDL_GetWindowSize(win_, &ww, &wh);
@@ -164,6 +188,8 @@ private:
     bool inited_ = false;
     bool gles_ = false;
     bool focused_ = true;
+    bool textInput_ = false;
+    glm::vec4 textRect_{-1.0f};
     int dw_ = 0, dh_ = 0;
     float scaleX_ = 1.0f, scaleY_ = 1.0f;
 };

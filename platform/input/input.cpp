@@ -2,15 +2,18 @@
 
 #include <array>
 #include <deque>
+#include <string>
+#include <utility>
 
 namespace rl {
 namespace {
 
 struct Event {
-    enum Kind { KeyDown, KeyUp, PtrDown, PtrMove, PtrUp, Break } kind;
+    enum Kind { KeyDown, KeyUp, PtrDown, PtrMove, PtrUp, Text, Break } kind;
     KeyCode key = KeyCode::None;
     int id = 0;
     glm::vec2 pos{0.0f};
+    std::string text;
 };
 
 constexpr int kKeys = 16;
@@ -20,6 +23,10 @@ struct State {
     std::array<bool, kKeys> held{}, down{}, up{};
     std::vector<Touch> touches;
     glm::vec2 mouse{0.0f};
+    std::string typed;
+    bool textWanted = false;
+    glm::vec4 textRect{0.0f};
+    bool captured = false, capturedThisFrame = false;
     int screenW = 540, screenH = 960;
 };
 
@@ -43,9 +50,23 @@ Touch Input::GetTouch(int i) {
     const auto& t = S().touches;
     return i >= 0 && i < static_cast<int>(t.size()) ? t[i] : Touch{};
 }
-bool Input::GetKey(KeyCode k) { return S().held[K(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return S().down[K(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return S().up[K(k)]; }
+static bool Swallowed() { return S().captured || S().capturedThisFrame; }
+bool Input::GetKey(KeyCode k) { return !Swallowed() && S().held[K(k)]; }
+bool Input::GetKeyDown(KeyCode k) { return !Swallowed() && S().down[K(k)]; }
+bool Input::GetKeyUp(KeyCode k) { return !Swallowed() && S().up[K(k)]; }
+bool Input::GetTypingKey(KeyCode k) { return S().held[K(k)]; }
+bool Input::GetTypingKeyDown(KeyCode k) { return S().down[K(k)]; }
+
+const std::string& Input::inputString() { return S().typed; }
+void Input::SetTextInputWanted(bool on) { S().textWanted = on; }
+bool Input::textInputWanted() { return S().textWanted; }
+void Input::SetTextInputRect(glm::vec4 xywh) { S().textRect = xywh; }
+glm::vec4 Input::textInputRect() { return S().textRect; }
+void Input::SetKeysCaptured(bool on) {
+    S().captured = on;
+    if (on) S().capturedThisFrame = true;
+}
+bool Input::keysCaptured() { return S().captured; }
 
 static const Touch* FirstTouch() { return S().touches.empty() ? nullptr : &S().touches.front(); }
 bool Input::GetMouseButton(int b) {
@@ -63,6 +84,9 @@ bool Input::GetMouseButtonUp(int b) {
 glm::vec2 Input::mousePosition() { return S().mouse; }
 
 void Input::QueueKey(KeyCode k, bool d) { S().queue.push_back({d ? Event::KeyDown : Event::KeyUp, k}); }
+void Input::QueueText(std::string utf8) {
+    if (!utf8.empty()) S().queue.push_back({Event::Text, KeyCode::None, 0, glm::vec2(0.0f), std::move(utf8)});
+}
 void Input::QueuePointerDown(int id, glm::vec2 p) { S().queue.push_back({Event::PtrDown, KeyCode::None, id, p}); }
 void Input::QueuePointerMove(int id, glm::vec2 p) { S().queue.push_back({Event::PtrMove, KeyCode::None, id, p}); }
 void Input::QueuePointerUp(int id, glm::vec2 p) { S().queue.push_back({Event::PtrUp, KeyCode::None, id, p}); }
@@ -73,6 +97,8 @@ void Input::BeginFrame() {
     State& s = S();
     s.down.fill(false);
     s.up.fill(false);
+    s.typed.clear();
+    s.capturedThisFrame = s.captured;
     // Touches that ended last frame go away; the rest stand still until moved.
     for (size_t i = 0; i < s.touches.size();) {
         TouchPhase ph = s.touches[i].phase;
@@ -85,7 +111,7 @@ void Input::BeginFrame() {
         ++i;
     }
     while (!s.queue.empty()) {
-        Event e = s.queue.front();
+        Event e = std::move(s.queue.front());
         s.queue.pop_front();
         if (e.kind == Event::Break) break;
         switch (e.kind) {
@@ -114,6 +140,7 @@ void Input::BeginFrame() {
                     t->phase = TouchPhase::Ended;
                 }
                 break;
+            case Event::Text: s.typed += e.text; break;
             case Event::Break: break;
         }
         if (e.kind == Event::PtrDown || e.kind == Event::PtrMove || e.kind == Event::PtrUp)

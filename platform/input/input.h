@@ -2,6 +2,7 @@
 // Touches, mouse and keys as the game sees them in one frame. Positions are screen pixels with
 // the origin at the bottom-left. Backends (the window, a scripted run) queue events; each frame
 // takes one batch of them, so a press and its release can land in different frames.
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,8 +32,27 @@ public:
     static bool GetMouseButtonUp(int button);
     static glm::vec2 mousePosition();
 
+    // Text typed this frame (UTF-8, as the device's keyboard or input method composed it; the
+    // window sends it only while a text field asks for text input).
+    static const std::string& inputString();
+    // A focused text field asks for the device's text input (on-screen keyboard, input methods)
+    // and where it sits on screen (pixels, origin bottom-left) for the input method's window.
+    static void SetTextInputWanted(bool on);
+    static bool textInputWanted();
+    static void SetTextInputRect(glm::vec4 xywh);
+    static glm::vec4 textInputRect();
+    // While a text field holds the keys, GetKey/GetKeyDown/GetKeyUp answer false for the rest of the
+    // game, from the moment it takes them to the end of the frame it lets them go (an Escape that
+    // closes the field does not also close the page); the field reads keys with GetTypingKey*.
+    static void SetKeysCaptured(bool on);
+    static bool keysCaptured();
+    static bool GetTypingKey(KeyCode key);
+    static bool GetTypingKeyDown(KeyCode key);
+
     // Backend side.
     static void QueueKey(KeyCode key, bool down);
+    // Typed text for the frame's batch (control characters are the field's to drop).
+    static void QueueText(std::string utf8);
     static void QueuePointerDown(int id, glm::vec2 position);
     static void QueuePointerMove(int id, glm::vec2 position);
     static void QueuePointerUp(int id, glm::vec2 position);

@@ -13,16 +13,8 @@ namespace rl {
 bool Button::IsInteractable() const { return interactable && CanvasGroup::Effective(gameObject()).interactable; }
 
 bool Button::ScriptClick(std::string& reason) {
-    if (!gameObject()->activeInHierarchy()) {
-        reason = "is not active";
-        return false;
-    }
-    if (!enabled()) {
-        reason = "is disabled";
-        return false;
-    }
-    if (!IsInteractable()) {
-        reason = "is not interactable";
+    if (const char* why = Refusal(gameObject()->activeInHierarchy(), enabled(), IsInteractable())) {
+        reason = why;
         return false;
     }
     onClick.Invoke();

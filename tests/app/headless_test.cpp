@@ -100,10 +100,14 @@ TEST(ScriptParse, ReadsEveryVerbAndKeepsSaveValuesWithSpaces) {
     auto s = rl::Script::Parse(
         "# comment\nseed 1\nframetime 0.02\nsave SaveNameUser  Ann Lee \ndate 2026-12-22 10:00:00\nlang vi\n"
         "wait 2.5s\nwait 30f\nkey left\nswipe up\ntap 240 400\ndrag 1 2 3 4 0.5\nclick A/B\n"
-        "until statusGame == play 10s\nprint a b\nexpect x >= 3\nquit\n",
+        "until statusGame == play 10s\nprint a b\nexpect x >= 3\ntype  Zoë Ann  # typed\nkey backspace\n"
+        "expect @A/B.text == \"VS  SAM\"\nquit\n",
         err);
     ASSERT_TRUE(s) << err;
-    ASSERT_EQ(s->commands.size(), 16u);
+    ASSERT_EQ(s->commands.size(), 19u);
+    EXPECT_EQ(s->commands[17].condition.value, "\"VS  SAM\"");  // quoted, blanks kept
+    EXPECT_EQ(s->commands[15].args, std::vector<std::string>{"Zoë Ann"});
+    EXPECT_EQ(s->commands[16].args[0], "backspace");
     EXPECT_EQ(s->commands[2].args[1], "Ann Lee");
     EXPECT_DOUBLE_EQ(s->commands[5].number, 2.5);
     EXPECT_TRUE(s->commands[6].inFrames);

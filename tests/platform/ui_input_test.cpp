@@ -8,6 +8,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "tests/support/ui_frames.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
@@ -55,19 +56,8 @@ protected:
         b->onClick.AddListener([this, name] { log += std::string(name) + " "; });
         return b;
     }
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::BeginFrame();
-            World::Get().Frame(1.0 / 60.0);
-        }
-    }
-    static void Tap(glm::vec2 p) {
-        Input::QueuePointerDown(0, p);
-        Input::QueueFrameBreak();
-        Input::QueuePointerUp(0, p);
-        Input::QueueFrameBreak();
-        Frame(3);
-    }
+    static void Frame(int n = 1) { rl::testing::UiFrames(n); }
+    static void Tap(glm::vec2 p) { rl::testing::UiTap(p); }
 
 public:
     Canvas* canvas = nullptr;
