@@ -10,6 +10,7 @@
 #include "frontend/main_page_texts.h"
 #include "localization/text_case.h"
 #include "online/avatar_picture.h"
+#include "online/network_manager.h"
 #include "online/message_invite_fb.h"
 #include "platform/ads/ads_provider.h"
 #include "platform/animation/animator.h"
@@ -262,7 +263,8 @@ void PageMainGame::ResetGame() {
     // 7. Menu counters.
     SetLabel(textTotalSkis, IntText(Modules::totalSkis));
     SetLabel(textTotalKeys, IntText(Modules::totalKey));
-    // 8. The shared run state, the track, the camera.
+    // 8. The shared run state, the track, the camera; a race is chosen anew in the online rooms.
+    NetworkManager::ClearRace();
     Modules::ResetGame();
     if (TerrainController* tc = TerrainController::Find()) tc->ResetTerrain();
     if (CameraController* cam = gameObject()->GetComponent<CameraController>()) cam->CallStart();
@@ -505,13 +507,15 @@ void PageMainGame::CheckAvatarEnemy() {
 }
 
 void PageMainGame::UpdateAvatarEnemy() {
-    // A run that starts with an opponent ahead is a race against that opponent (the last entry);
-    // the race panel then replaces the score-to-beat panel until the race's result is closed.
-    Modules::startViewOnline = !Modules::fbHighScore.empty();
+    // A run started from an online room is a race against the rival chosen there, which the
+    // trimmed list holds as its last entry; the race panel then replaces the score-to-beat panel
+    // until the race's result is closed. Other runs just pass the opponents one by one.
+    Modules::startViewOnline = NetworkManager::TrimToRival();
     GameObject* panel = panelHighScoreNow.get();
     if (Modules::startViewOnline && panelViewEnemy) {
         panelViewEnemy->SetActive(true);
         OperationRegistry::Invoke(panelViewEnemy.get(), "ResetView");
+        RaceAvatar();
     } else if (panel) {
         panel->SetActive(true);
     }
@@ -540,6 +544,14 @@ void PageMainGame::UpdateAvatarEnemy() {
 }
 
 // ------------------------------------------------------------------ menu counters and texts
+
+// The rival's picture on the race panel: the one the room downloaded, else a fresh download.
+void PageMainGame::RaceAvatar() {
+    if (Modules::fbEnemyAvatar || Modules::fbAvatarEnemy.empty()) return;
+    GameObject* a = Modules::FindChildObject(panelViewEnemy.get(), "Avatar");
+    if (Image* avatar = a ? a->GetComponent<Image>() : nullptr)
+        StartCoroutine(AvatarPicture::Load(Modules::fbAvatarEnemy.back(), Handle<Image>(avatar)));
+}
 
 void PageMainGame::EffectAddSkisKeys() {
     if (Modules::statusGame != StatusGame::menu) return;
@@ -731,7 +743,10 @@ void PageMainGame::ButtonShopClick() {
     PlayButtonSound();
     OpenPage(containShopItem);
 }
-void PageMainGame::ButtonOnlineClick() { PlayButtonSound(); }
+void PageMainGame::ButtonOnlineClick() {
+    PlayButtonSound();
+    OpenDialog(networkBox.get(), "StartShowMessage");
+}
 void PageMainGame::ButtonSkisMenuClick() {
     PlayButtonSound();
     OpenDialog(getSkisBox.get(), "StartShowMessage");

@@ -170,6 +170,7 @@ private:
     void CreateButtonItemBuys();
     void FinishStartAnimation();
     void UpdateAvatarEnemy();
+    void RaceAvatar();
     void OpenDialog(GameObject* box, const char* prepare);
     void OpenPage(const Handle<GameObject>& page);
     void PlayButtonSound() const;

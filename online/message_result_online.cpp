@@ -1,8 +1,11 @@
 #include "online/message_result_online.h"
 
+#include <cmath>
+
 #include "core/modules.h"
 #include "frontend/dialog_helpers.h"
 #include "frontend/page_main_game.h"
+#include "localization/text_case.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/ui/text.h"
 
@@ -15,7 +18,20 @@ void MessageResultOnline::RegisterOperations() {
 
 void MessageResultOnline::Awake() { RegisterOperations(); }
 
-void MessageResultOnline::UpdateLanguages() { DialogHelpers::SetText(textButOkay.get(), "playBonusButton"); }
+void MessageResultOnline::UpdateLanguages() {
+    DialogHelpers::SetText(textButOkay.get(), "playBonusButton");
+    DialogHelpers::SetText(textTitle.get(), "playYouWin");
+    if (Text* t = textRival.get()) t->SetText("VS " + TextCase::Upper(Modules::nameEnemyOnline));
+    if (Text* t = textScore.get()) t->SetText(std::to_string(std::llround(Modules::scorePlayer)));
+    if (Text* t = textCoins.get()) t->SetText(std::to_string(Modules::coinPlayer));
+    shownCoins_ = Modules::coinPlayer;
+}
+
+void MessageResultOnline::Update() {
+    if (Modules::coinPlayer == shownCoins_) return;
+    shownCoins_ = Modules::coinPlayer;
+    if (Text* t = textCoins.get()) t->SetText(std::to_string(Modules::coinPlayer));
+}
 
 void MessageResultOnline::ShowMessageBox() { UpdateLanguages(); }
 

@@ -1,10 +1,13 @@
 #include "online/run_effect_view_enemy.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "core/modules.h"
 #include "core/run_feedback.h"
 #include "frontend/page_main_game.h"
+#include "localization/text_case.h"
 #include "online/color_bg_win_lose.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
@@ -31,6 +34,14 @@ void Show(const Handle<GameObject>& h, bool on) {
 std::string Say(const std::string& key, std::string_view english) {
     std::string text = RunFeedback::LanguageText(key);
     return text == key ? std::string(english) : text;
+}
+
+// The catalogue's hero with this code (listHeroUse holds the templates).
+HeroController* HeroTemplate(const std::string& code) {
+    for (const Handle<GameObject>& h : Modules::listHeroUse)
+        if (GameObject* t = h.get())
+            if (HeroController* hero = t->GetComponent<HeroController>(); hero && hero->idHero == code) return hero;
+    return nullptr;
 }
 
 }  // namespace
@@ -72,9 +83,14 @@ void RunEffectViewEnemy::ResetView() {
         if (picture) avatar->SetSprite(Sprite::FromTexture(picture));
     }
     Triggers(gameObject(), "TriClose", "TriWin", "TriLose");
-    if (Image* check = imageCheck.get()) check->SetSprite(Sprite{});
+    if (Image* check = imageCheck.get()) {
+        check->SetSprite(Sprite{});
+        check->SetEnabled(false);  // an image without a picture would show a plain square
+    }
     Show(imageLoading, true);
     if (Text* t = textMessage.get()) t->SetText("");
+    if (Text* t = textName.get()) t->SetText(TextCase::Upper(Modules::nameEnemyOnline));
+    ShowPoints();
     statusRun_ = false;
     opponentsAtReset_ = Modules::fbHighScore.size();
 }
@@ -100,6 +116,10 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
         }
         Modules::winNow += 1;
         mesWin_ = true;
+        if (Image* check = imageCheck.get()) {
+            check->SetSprite(spriteCheck);
+            check->SetEnabled(true);
+        }
         stringTitle_.clear();
         bonusCoins_ = 0;
         std::string tier;
@@ -136,15 +156,24 @@ void RunEffectViewEnemy::HideEffect() {
     GameObject* parent = Modules::parentResultOnline.get();
     if (GameObject* old = modelResultOnline.get()) Destroy(old);
     modelResultOnline = nullptr;
-    if (hero && parent)
-        if (GameObject* model = (mesWin_ ? hero->modelIdelWin : hero->modelIdelLose).get()) {
+    if (hero && parent) {
+        GameObject* model = (mesWin_ ? hero->modelIdelWin : hero->modelIdelLose).get();
+        // A hero without its own result model shows a display copy of itself, cheering or sorry.
+        HeroController* figure = model ? nullptr : HeroTemplate(hero->idHero);
+        if (figure) model = figure->gameObject();
+        if (model) {
             GameObject* made = Instantiate(model, parent);
             made->SetActive(true);
             made->transform().localPosition = glm::vec3(0.0f);
             made->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
             made->transform().localScale = glm::vec3(1.0f);
             modelResultOnline = made;
+            if (HeroController* copy = figure ? made->GetComponent<HeroController>() : nullptr) {
+                copy->SetupShowMenu(2);
+                copy->CallAniMenu(mesWin_ ? copy->aniActionMenu : copy->aniOhNoMenu, 1.0f, mesWin_);
+            }
         }
+    }
     if (parent) {
         if (ColorBGWinLose* colors = parent->GetComponent<ColorBGWinLose>()) colors->SetColor(mesWin_);
         parent->SetActive(true);
@@ -155,8 +184,19 @@ void RunEffectViewEnemy::HideEffect() {
     }
 }
 
+void RunEffectViewEnemy::ShowPoints() {
+    Text* t = textPoints.get();
+    if (!t) return;
+    const long long missing = std::llround(Modules::totalScoreNow - Modules::scorePlayer);
+    const long long shown = std::max(0LL, missing);
+    if (shown == shownPoints_ && !t->text().empty()) return;
+    shownPoints_ = shown;
+    t->SetText(std::to_string(shown));
+}
+
 void RunEffectViewEnemy::Update() {
     if (statusRun_ || !Modules::startViewOnline) return;
+    ShowPoints();
     // showScorePlay is set by the game-over handling only: the run has ended.
     if (Modules::showScorePlay) {
         StartView(false);

@@ -2,9 +2,9 @@
 // The race panel (panelViewEnemy): during a race it shows the raced opponent with a waiting
 // indicator, then the result, once per reset.
 //
-// When a race is on and how it ends: a run is a race when it starts with an opponent ahead (the
-// page's opponent set-up sets startViewOnline then and resets this panel). The race is against the
-// opponent shown at that moment, the last entry of the opponent list. It is won when the track
+// When a race is on and how it ends: a run is a race when it was started from an online room with a
+// rival (the page's opponent set-up trims the opponent list to that rival, sets startViewOnline and
+// resets this panel). The race is against the rival, the last entry of the opponent list. It is won when the track
 // controller passes that opponent (the list gets shorter than it was at the reset) while the run is
 // still going: the result shows, and HideEffect, 1.5 s later, freezes the runner and opens the result
 // box whose OKAY banks the run. It is lost when the run ends first (the game-over handling has
@@ -18,6 +18,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/sprite.h"
 
 namespace rl {
 
@@ -34,6 +35,9 @@ public:
     Handle<Image> imageCheck;
     Handle<GameObject> imageLoading;
     float timeShowResult = 1.5f;  // seconds the result shows before the panel closes
+    Handle<Text> textName;        // the rival's name
+    Handle<Text> textPoints;      // the points still missing to pass the rival
+    Sprite spriteCheck;           // what imageCheck shows once the race is won
 
     // One win-streak step (see the .cpp for the table). Only while totalWin <= 99: totalWin + 1 and
     // perhaps a bonus; bonusCoins and the tier reached ("3", "10", "30"; empty: no bonus) come back.
@@ -61,6 +65,8 @@ public:
         r(avatarEnemy);
         r(imageCheck);
         r(imageLoading);
+        r(textName);
+        r(textPoints);
     }
 
 private:
@@ -70,6 +76,9 @@ private:
     std::string stringTitle_;
     int bonusCoins_ = 0;
     size_t opponentsAtReset_ = 0;  // opponent count when the race started
+    long long shownPoints_ = -1;   // what textPoints shows, so it is rebuilt only on a change
+
+    void ShowPoints();
 };
 
 }  // namespace rl

@@ -408,7 +408,10 @@ void TerrainController::MoveTrack() {
     }
 
     if (Modules::gameGuide != "YES" && runFront == 1) UpdateScore(d);
-    if (Shown(Modules::panelHighScoreNow)) UpdateHighScorePanel();
+    // During a race the race panel stands in for the score-to-beat panel, and passing the rival
+    // is what wins it.
+    if (Shown(Modules::panelHighScoreNow) || (Modules::startViewOnline && Shown(Modules::panelViewEnemy)))
+        UpdateHighScorePanel();
 }
 
 std::string TerrainController::FormatScore(float score) {

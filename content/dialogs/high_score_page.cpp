@@ -42,20 +42,6 @@ constexpr float kPodiumRadius = 1.9f;
 
 RectTransform* Rt(Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
 
-// A round podium the hero walks onto; its collider gives the hero's shadow something to land on.
-void BuildPodium(GameObject* root) {
-    MeshBuilder b;
-    b.AddCylinder({0.0f, -0.45f, 0.0f}, kPodiumRadius + 0.25f, 0.5f, 40, {0.95f, 0.36f, 0.3f, 1.0f});
-    b.AddCylinder({0.0f, -0.1f, 0.0f}, kPodiumRadius, 0.2f, 40, {1.0f, 0.94f, 0.8f, 1.0f});
-    GameObject* podium = MeshRenderer::CreateObject(
-        "Podium", root, b.Build("Podium"), Material::Create("Podium", Material::Shader::Lit, glm::vec4(1.0f)));
-    podium->SetLayerName("ZQR-Terrain");
-    auto* box = podium->AddComponent<BoxCollider>();
-    box->center = {0.0f, -0.35f, 0.0f};
-    box->size = {kPodiumRadius * 2.0f, 0.7f, kPodiumRadius * 2.0f};
-}
-
-
 Text* Label(GameObject* parent, const char* name, const std::string& text, float size, glm::vec4 color, glm::vec2 box) {
     Text* t = UiBuilder::AddLabel(name, parent, text, size, box, color);
     Outline* o = t->gameObject()->AddComponent<Outline>();
@@ -82,7 +68,7 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     cam->fieldOfView = 40.0f;
     // Light rays fanning out behind the hero, in a warm tone over the stage colour.
     AddRayFan(root, "Sunburst", {0.0f, 2.2f, kBurstDistance}, kRays, kRayRadius, {1.0f, 0.71f, 0.42f, 1.0f});
-    BuildPodium(root);
+    AddPodium(root, kPodiumRadius);
 
     auto* hs = camObj->AddComponent<PageHighScore>();
     hs->pointBeginHero = look::kStage + kHeroStart;

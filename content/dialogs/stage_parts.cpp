@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -22,6 +23,19 @@ GameObject* AddRayFan(GameObject* root, const std::string& name, glm::vec3 cente
     auto mat = Material::Create(name, Material::Shader::Unlit);
     mat->fog = false;
     return MeshRenderer::CreateObject(name, root, b.Build(name), mat);
+}
+
+GameObject* AddPodium(GameObject* root, float radius) {
+    MeshBuilder b;
+    b.AddCylinder({0.0f, -0.45f, 0.0f}, radius + 0.25f, 0.5f, 40, {0.95f, 0.36f, 0.3f, 1.0f});
+    b.AddCylinder({0.0f, -0.1f, 0.0f}, radius, 0.2f, 40, {1.0f, 0.94f, 0.8f, 1.0f});
+    GameObject* podium = MeshRenderer::CreateObject(
+        "Podium", root, b.Build("Podium"), Material::Create("Podium", Material::Shader::Lit, glm::vec4(1.0f)));
+    podium->SetLayerName("ZQR-Terrain");
+    auto* box = podium->AddComponent<BoxCollider>();
+    box->center = {0.0f, -0.35f, 0.0f};
+    box->size = {radius * 2.0f, 0.7f, radius * 2.0f};
+    return podium;
 }
 
 }  // namespace rl::content::dialogs

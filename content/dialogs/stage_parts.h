@@ -15,4 +15,8 @@ namespace rl::content::dialogs {
 GameObject* AddRayFan(GameObject* root, const std::string& name, glm::vec3 center, int rays, float radius,
                       glm::vec4 color);
 
+// A round podium at `root`'s origin for a figure to stand on; its collider gives the figure's blob
+// shadow a floor.
+GameObject* AddPodium(GameObject* root, float radius);
+
 }  // namespace rl::content::dialogs

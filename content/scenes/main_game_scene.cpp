@@ -7,6 +7,7 @@
 #include "content/dialogs/missions_dialogs.h"
 #include "content/dialogs/mystery_box_page.h"
 #include "content/dialogs/settings_dialog.h"
+#include "content/dialogs/race_dialogs.h"
 #include "content/dialogs/social_dialogs.h"
 #include "content/scenes/camera_animator.h"
 #include "content/scenes/city_skyline.h"
@@ -128,6 +129,7 @@ void BuildMainGameScene() {
     dialogs::BuildMysteryBoxPage(page);
     dialogs::BuildLeaderboardsPage(page);
     dialogs::BuildSocialDialogs(canvas.root.get(), page);  // after the page: the friends list template
+    dialogs::BuildRaceDialogs(canvas.root.get(), page->containUIPlay.get(), page);
     ui::BuildMainPageProps(page);
 }
 

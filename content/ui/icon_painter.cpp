@@ -254,6 +254,9 @@ void Draw(IconPainter& p, const std::string& name) {
     } else if (name == "arrow") {
         p.Polygon({{0.12f, 0.5f}, {0.46f, 0.82f}, {0.46f, 0.62f}, {0.88f, 0.62f}, {0.88f, 0.38f}, {0.46f, 0.38f},
                    {0.46f, 0.18f}});
+    } else if (name == "check") {
+        p.Line({0.2f, 0.52f}, {0.42f, 0.3f}, 0.14f);
+        p.Line({0.42f, 0.3f}, {0.8f, 0.72f}, 0.14f);
     } else if (name == "online") {
         p.Ring(c, 0.32f, 0.065f);
         p.Line({0.5f, 0.2f}, {0.5f, 0.8f}, 0.055f);

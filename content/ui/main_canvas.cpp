@@ -6,6 +6,7 @@
 
 #include "content/ui/icon_painter.h"
 #include "content/ui/ui_look.h"
+#include "content/ui/ui_tweens.h"
 #include "core/modules.h"
 #include "frontend/check_active_canvas.h"
 #include "frontend/main_page_texts.h"
@@ -87,19 +88,6 @@ Button* RoundButton(GameObject* parent, const char* name, const std::string& ico
     return b;
 }
 
-// A looping tween: a gentle beat on the object's scale.
-AnimatorControllerPtr PulseController(float period, float amount) {
-    auto c = std::make_shared<AnimatorController>();
-    AnimatorState& s = c->AddState("Pulse");
-    s.length = period;
-    s.loop = true;
-    s.tween = [amount](GameObject* self, float t) {
-        const float k = 1.0f + amount * std::sin(t * 6.2831853f);
-        self->transform().localScale = glm::vec3(k, k, 1.0f);
-    };
-    return c;
-}
-
 // Rises by `rise` units and fades out over `length` seconds (floating labels).
 AnimatorControllerPtr RiseController(float length, float rise) {
     auto c = std::make_shared<AnimatorController>();
@@ -114,11 +102,6 @@ AnimatorControllerPtr RiseController(float length, float rise) {
         self->transform().localScale = glm::vec3(k, k, 1.0f);
     };
     return c;
-}
-
-void AddTween(GameObject* g, AnimatorControllerPtr controller) {
-    auto* a = g->AddComponent<Animator>();
-    a->SetController(std::move(controller));
 }
 
 // Decorations never take presses: only buttons do, so a swipe that starts on a HUD panel still
@@ -234,7 +217,23 @@ void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
         }
     }
 
+    // The online races: a red pill over the left of the button rows, clear of the runner.
+    Image* online = UiBuilder::AddPanel("ButOnline", layer, {168.0f, 58.0f}, look::kRed, 29.0f);
+    Rt(online)->Place({0.0f, 0.0f}, {14.0f, 300.0f}, {168.0f, 58.0f}, {0.0f, 0.5f});
+    online->gameObject()->AddComponent<Shadow>()->effectColor = {0.02f, 0.03f, 0.12f, 0.45f};
+    Image* onlineBack = Disc(online->gameObject(), "IconBack", 50.0f, {1.0f, 1.0f, 1.0f, 0.2f});
+    Rt(onlineBack)->Place({0.0f, 0.5f}, {4.0f, 0.0f}, {50.0f, 50.0f}, {0.0f, 0.5f});
+    Image* onlineIcon = Icon(online->gameObject(), "Icon", "online", 40.0f);
+    Rt(onlineIcon)->Place({0.0f, 0.5f}, {9.0f, 0.0f}, {40.0f, 40.0f}, {0.0f, 0.5f});
+    AddTween(onlineIcon->gameObject(), PulseController(1.2f, 0.08f));
+    Text* onlineText = Label(online->gameObject(), "Text", Tr("menuOnline"), 22.0f, kWhite, {110.0f, 50.0f});
+    Rt(onlineText)->Place({1.0f, 0.5f}, {-8.0f, 0.0f}, {110.0f, 50.0f}, {1.0f, 0.5f});
+    auto* onlineButton = online->gameObject()->AddComponent<Button>();
+    onlineButton->targetGraphic = online;
+
     if (page) {
+        page->textButOnline = onlineText;
+        onlineButton->onClick.AddListener(page, &PageMainGame::ButtonOnlineClick);
         page->parentSkis = skis;
         page->parentKey = keys;
         page->textSkis = skisLabel;

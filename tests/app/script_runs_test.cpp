@@ -133,4 +133,16 @@ TEST(Social, LoginFillsTheFriendsTableAndSharingUnlocksTheRewardHero) {
     EXPECT_NE(r.out.find("\"listHeroUnlock\":[\"001\",\"002\"]"), std::string::npos) << r.out;
 }
 
+TEST(SocialLoginName, TheTypedNameReplacesTheSavedOneAndEnterLogsInWithIt) {
+    const ScriptRun r = PlayScript("social_login_name");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"fbName\":\"Zoë\""), std::string::npos) << r.out;
+}
+
+TEST(OnlineRace, TheFirstRoomsRivalIsPassedAndTheWonRaceIsBanked) {
+    const ScriptRun r = PlayScript("online_race");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"totalWin\":1"), std::string::npos) << r.out;
+}
+
 }  // namespace

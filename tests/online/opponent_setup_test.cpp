@@ -1,5 +1,6 @@
 // The opponent shown when a run starts (the main page's set-up) and the race panel's result.
 #include <string>
+#include <vector>
 
 #include "frontend/page_main_game.h"
 #include "online/run_effect_view_enemy.h"
@@ -34,6 +35,12 @@ protected:
         page->Invoke("CheckAvatarEnemy", 1.0f, [this] { page->CheckAvatarEnemy(); });
     }
     static void Seconds(double s) { Frames(static_cast<int>(s * 100.0 + 0.5), 0.01); }
+    // The run was started from an online room against this rival.
+    static void RaceAgainst(const std::string& rival, float score) {
+        Modules::roomRaceOnline = "Room1";
+        Modules::nameEnemyOnline = rival;
+        Modules::scoreEnemyOnline = score;
+    }
 
     GameObject* scorePanel = nullptr;
     GameObject* racePanel = nullptr;
@@ -49,11 +56,11 @@ TEST_F(OpponentSetupTest, ListArrivingLateIsShownAtTheNextCheck) {
     Modules::fbNameEnemy = {"maya", "theo"};
     Modules::fbAvatarEnemy = {"Null", "Null"};
     Seconds(0.45);  // 3.95 s: the 4th check is still to come
-    EXPECT_FALSE(racePanel->activeSelf());
-    Seconds(0.1);
-    EXPECT_TRUE(racePanel->activeSelf());  // an opponent: a race
     EXPECT_FALSE(scorePanel->activeSelf());
-    EXPECT_TRUE(Modules::startViewOnline);
+    Seconds(0.1);
+    EXPECT_TRUE(scorePanel->activeSelf());  // not started from a room: no race, just scores to pass
+    EXPECT_FALSE(racePanel->activeSelf());
+    EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(name->text(), "THEO");
     EXPECT_EQ(Modules::totalScoreNow, 7000.0f);
     EXPECT_EQ(page->Runtime, 0);
@@ -72,13 +79,18 @@ TEST_F(OpponentSetupTest, NothingAfterSixSecondsShowsTheOwnBest) {
     EXPECT_EQ(Modules::totalScoreNow, 4321.0f);
 }
 
-TEST_F(OpponentSetupTest, PassingTheRacedOpponentWinsOnce) {
-    Modules::fbHighScore = {9000.0f, 7000.0f};
-    Modules::fbNameEnemy = {"maya", "theo"};
-    Modules::fbAvatarEnemy = {"Null", "Null"};
+TEST_F(OpponentSetupTest, ARoomsRivalIsTheOnlyOpponentAndPassingItWinsOnce) {
+    Modules::fbHighScore = {9000.0f, 7000.0f, 5000.0f};
+    Modules::fbNameEnemy = {"maya", "theo", "jonas"};
+    Modules::fbAvatarEnemy = {"Null", "Null", "Null"};
+    RaceAgainst("theo", 7000.0f);
     StartRun();
     Seconds(1.05);
     ASSERT_TRUE(Modules::startViewOnline);
+    EXPECT_TRUE(racePanel->activeSelf());
+    EXPECT_FALSE(scorePanel->activeSelf());
+    EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"maya", "theo"}));  // jonas is no race
+    EXPECT_EQ(Modules::totalScoreNow, 7000.0f);
     Modules::fbHighScore.pop_back();  // what the track controller does on passing theo
     Frames(1);
     EXPECT_TRUE(view->statusRun());
@@ -97,6 +109,7 @@ TEST_F(OpponentSetupTest, RunEndingFirstLoses) {
     Modules::fbHighScore = {9000.0f};
     Modules::fbNameEnemy = {"maya"};
     Modules::fbAvatarEnemy = {"Null"};
+    RaceAgainst("maya", 9000.0f);
     StartRun();
     Seconds(1.05);
     Modules::statusGame = StatusGame::over;
@@ -106,6 +119,19 @@ TEST_F(OpponentSetupTest, RunEndingFirstLoses) {
     EXPECT_FALSE(view->mesWin());
     EXPECT_EQ(Modules::loseNow, 1);
     EXPECT_EQ(Modules::winNow, 0);
+}
+
+TEST_F(OpponentSetupTest, ARivalNoLongerInTheListCallsTheRaceOff) {
+    Modules::fbHighScore = {9000.0f};
+    Modules::fbNameEnemy = {"maya"};
+    Modules::fbAvatarEnemy = {"Null"};
+    RaceAgainst("theo", 7000.0f);  // the list was loaded again without theo
+    StartRun();
+    Seconds(1.05);
+    EXPECT_FALSE(Modules::startViewOnline);
+    EXPECT_TRUE(scorePanel->activeSelf());
+    EXPECT_EQ(Modules::roomRaceOnline, "");
+    EXPECT_EQ(Modules::fbHighScore.size(), 1u);
 }
 
 TEST(WinStreakTest, TiersPayOnceAndAddUpTo16000) {

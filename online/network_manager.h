@@ -1,0 +1,70 @@
+#pragma once
+// The ONLINE dialog (networkBox): the rooms of the next race. Each room is a rival from the
+// opponent list the menu loaded (players at or above the player's best, best first):
+//   "Room1"  the nearest rival, the last entry;
+//   "Room2"  one from the middle of the list;
+//   "Room3"  the strongest, the first entry.
+// Only players strictly above the player's best are rivals. Rooms that would show the same rival
+// as an earlier one stay hidden. While there is no rival the dialog shows its waiting panel and
+// fills the rooms as soon as rivals arrive.
+// A room's button (ButtonRoom) sends "ButtonJoinSelect" here: the rival is kept in
+// Modules::roomRaceOnline / nameEnemyOnline / scoreEnemyOnline, this dialog closes and the room
+// dialog (MessageRoom on roomBox) counts the race in.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/render/texture.h"
+
+namespace rl {
+
+class Text;
+
+class NetworkManager : public Behaviour<NetworkManager> {
+public:
+    static constexpr int kRooms = 3;
+
+    // One card per room, "Room1" first; each has the children "Avatar" (image), "TextName",
+    // "TextScore" and "Stars" (one child per difficulty star).
+    std::array<Handle<GameObject>, kRooms> listRooms;
+    Handle<GameObject> findOpponents;  // the waiting panel
+    Handle<Text> textFindOpponents;    // "FIND OPPONENTS" with its running dots
+    Handle<Text> textTitle;
+    Handle<GameObject> roomBox;        // the room dialog opened on a join
+    float timeCheck = 0.25f;           // seconds between looks at the opponent list while waiting
+
+    // The list entry a room races against, or -1 when the room has no rival among `count` entries.
+    static int OpponentIndex(const std::string& room, int count);
+    // How many entries at the head of the list are rivals: players strictly above the player's
+    // best. The player's own row (posted just before the table was read) is never one.
+    static int RivalCount();
+    // Drops the entries weaker than the kept rival, so the rival is the last entry; false (and the
+    // race forgotten) when the rival is no longer in the list.
+    static bool TrimToRival();
+    // Forgets the race of the next run.
+    static void ClearRace();
+
+    // Opening: the rooms from the current list, or the waiting panel until there is one.
+    void StartShowMessage();
+    void UpdateLanguages();
+    // Receives the room of a pressed ButtonRoom.
+    void JoinRoom(const std::string& room);
+    void ButtonCloseClick();
+
+    // Registers "StartShowMessage", "UpdateLanguages" and "ButtonJoinSelect"; repeatable.
+    static void RegisterOperations();
+    void Awake() override;
+    void OnDisable() override;
+    void RemapRefs(const RefRemapper& r) override;
+
+private:
+    void FillRooms();
+    void WaitForOpponents();
+
+    std::array<TexturePtr, kRooms> pictures_;  // each room's downloaded picture
+    int dots_ = 0;
+};
+
+}  // namespace rl
