@@ -190,6 +190,8 @@ void Modules::RebornGame() {
 }
 
 void Modules::HandleGameOver() {
+    // A race ends in its own result box, whose button banks the run as below.
+    if (startViewOnline && OperationRegistry::Invoke(panelViewEnemy.get(), "LoseRace") > 0) return;
     CheckShowAds();
     UpdateIndexRunTerrain();
     showScorePlay = true;

@@ -6,7 +6,9 @@
 #include "frontend/dialog_helpers.h"
 #include "frontend/page_main_game.h"
 #include "localization/text_case.h"
+#include "online/run_effect_view_enemy.h"
 #include "platform/animation/operation_registry.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace rl {
@@ -20,7 +22,11 @@ void MessageResultOnline::Awake() { RegisterOperations(); }
 
 void MessageResultOnline::UpdateLanguages() {
     DialogHelpers::SetText(textButOkay.get(), "playBonusButton");
-    DialogHelpers::SetText(textTitle.get(), "playYouWin");
+    GameObject* panel = Modules::panelViewEnemy.get();
+    const RunEffectViewEnemy* race = panel ? panel->GetComponent<RunEffectViewEnemy>() : nullptr;
+    const bool win = !race || race->mesWin();
+    DialogHelpers::SetText(textTitle.get(), win ? "playYouWin" : "playYouLose");
+    if (Image* ribbon = imageRibbon.get()) ribbon->color = win ? colorWin : colorLose;
     if (Text* t = textRival.get()) t->SetText("VS " + TextCase::Upper(Modules::nameEnemyOnline));
     if (Text* t = textScore.get()) t->SetText(std::to_string(std::llround(Modules::scorePlayer)));
     if (Text* t = textCoins.get()) t->SetText(std::to_string(Modules::coinPlayer));
@@ -47,6 +53,15 @@ void MessageResultOnline::ButtonOkayClick() {
     Modules::SaveCoin();
     gameObject()->SetActive(false);
     Modules::autoTapPlay = false;
+    // Boxes found on the way are opened before the menu, as after any run.
+    if (Modules::totalMysteryBox >= 1) {
+        Modules::nextPageOpenBox = "ShowMenu";
+        if (GameObject* stage = Modules::parentResultOnline.get()) stage->SetActive(false);
+        GameObject* main = Modules::containMainGame.get();
+        if (main) main->SetActive(false);
+        if (Modules::OpenPage(Modules::containOpenBox)) return;
+        if (main) main->SetActive(true);
+    }
     if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// The race result box (resultOnlineBox): shown after a won race with the runner's win pose; its
-// button banks the run (best score, coins) and goes back to the menu.
+// The race result box (resultOnlineBox): shown after a race with the runner cheering or sorry; its
+// button banks the run (best score, coins) and goes back to the menu, by way of the mystery box
+// page when the run found boxes.
+#include <glm/glm.hpp>
+
 #include "platform/core/component.h"
 
 namespace rl {
 
+class Image;
 class Text;
 
 class MessageResultOnline : public Behaviour<MessageResultOnline> {
@@ -14,11 +18,13 @@ public:
     Handle<Text> textRival;   // the beaten rival
     Handle<Text> textScore;   // the run's score
     Handle<Text> textCoins;   // the run's coins
+    Handle<Image> imageRibbon;  // behind the title: green for a win, red for a loss
+    glm::vec4 colorWin{0.2f, 0.78f, 0.36f, 1.0f}, colorLose{0.92f, 0.24f, 0.26f, 1.0f};
 
     // The texts in the current language, with the run's score and coins and the rival's name.
     void UpdateLanguages();
     void ShowMessageBox();
-    // Adverts, the track position, a new best score, the run's coins; then the menu.
+    // Adverts, the track position, a new best score, the run's coins; then the boxes or the menu.
     void ButtonOkayClick();
 
     // Registers "UpdateLanguages" and "ShowMessageBox"; repeatable.
@@ -32,6 +38,7 @@ public:
         r(textRival);
         r(textScore);
         r(textCoins);
+        r(imageRibbon);
     }
 
 private:

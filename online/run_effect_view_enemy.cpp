@@ -49,6 +49,7 @@ HeroController* HeroTemplate(const std::string& code) {
 void RunEffectViewEnemy::RegisterOperations() {
     OperationRegistry::Register<RunEffectViewEnemy>("ResetView", &RunEffectViewEnemy::ResetView);
     OperationRegistry::Register<RunEffectViewEnemy>("HideEffect", &RunEffectViewEnemy::HideEffect);
+    OperationRegistry::Register<RunEffectViewEnemy>("LoseRace", &RunEffectViewEnemy::LoseRace);
 }
 
 void RunEffectViewEnemy::Awake() { RegisterOperations(); }
@@ -140,18 +141,15 @@ void RunEffectViewEnemy::HideEffect() {
     Show(Modules::panelHighScoreNow, true);
     Modules::startViewOnline = false;
     PageMainGame* page = PageMainGame::Find();
-    if (!mesWin_) {
-        // The run has ended already and its own result pages are on their way; see the header.
-        RunFeedback::ShowMessageWinLose(1, "", 0);
-        return;
-    }
     HeroController* hero = nullptr;
-    if (GameObject* runner = Modules::mainCharacter.get()) {
-        hero = runner->GetComponent<HeroController>();
-        if (hero) hero->SetStopGame();
-    }
+    if (GameObject* runner = Modules::mainCharacter.get()) hero = runner->GetComponent<HeroController>();
+    // A lost race's runner has crashed already; a winner stops where it is.
+    if (hero && mesWin_) hero->SetStopGame();
     if (page) Show(page->containUIPlay, false);
-    RunFeedback::ShowMessageWinLose(0, stringTitle_, bonusCoins_);
+    if (mesWin_)
+        RunFeedback::ShowMessageWinLose(0, stringTitle_, bonusCoins_);
+    else
+        RunFeedback::ShowMessageWinLose(1, "", 0);
 
     GameObject* parent = Modules::parentResultOnline.get();
     if (GameObject* old = modelResultOnline.get()) Destroy(old);
@@ -194,17 +192,19 @@ void RunEffectViewEnemy::ShowPoints() {
     t->SetText(std::to_string(shown));
 }
 
+void RunEffectViewEnemy::LoseRace() {
+    // Passed just before the end: the win showing stands, and its HideEffect is on its way.
+    if (statusRun_ && mesWin_) return;
+    gameObject()->SetActive(true);
+    StartView(false);
+    Invoke("HideEffect", timeShowResult, [this] { HideEffect(); });
+}
+
 void RunEffectViewEnemy::Update() {
     if (statusRun_ || !Modules::startViewOnline) return;
     ShowPoints();
-    // showScorePlay is set by the game-over handling only: the run has ended.
-    if (Modules::showScorePlay) {
-        StartView(false);
-    } else if (Modules::statusGame == StatusGame::play && Modules::fbHighScore.size() < opponentsAtReset_) {
-        StartView(true);
-    } else {
-        return;
-    }
+    if (Modules::statusGame != StatusGame::play || Modules::fbHighScore.size() >= opponentsAtReset_) return;
+    StartView(true);
     Invoke("HideEffect", timeShowResult, [this] { HideEffect(); });
 }
 

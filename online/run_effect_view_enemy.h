@@ -4,12 +4,13 @@
 //
 // When a race is on and how it ends: a run is a race when it was started from an online room with a
 // rival (the page's opponent set-up trims the opponent list to that rival, sets startViewOnline and
-// resets this panel). The race is against the rival, the last entry of the opponent list. It is won when the track
-// controller passes that opponent (the list gets shorter than it was at the reset) while the run is
-// still going: the result shows, and HideEffect, 1.5 s later, freezes the runner and opens the result
-// box whose OKAY banks the run. It is lost when the run ends first (the game-over handling has
-// already run, so the normal result pages follow): the loss shows and the panel closes 1.5 s later
-// without the result box, because that run's score and coins are already banked.
+// resets this panel). The race is against the rival, the last entry of the opponent list. It is
+// won when the track controller passes that opponent (the list gets shorter than it was at the
+// reset) while the run is still going: the result shows, and HideEffect, 1.5 s later, freezes the
+// runner and opens the result stage and box. It is lost when the run ends for good first (the
+// save-me offer declined or lapsed): the game-over handling hands the end to LoseRace instead of
+// opening its result pages, the loss shows and HideEffect opens the same stage and box in the
+// loss colours. Either way the box's OKAY banks the run.
 #include <memory>
 #include <string>
 
@@ -48,15 +49,17 @@ public:
     void ResetView();
     // Shows the result; only the first call after a reset counts.
     void StartView(bool gameWin);
-    // Closes the panel into the result box (a win) or just closes it (a loss, see above).
+    // Closes the panel into the result stage and box.
     void HideEffect();
+    // The run ended for good during the race: the loss, unless the win is already showing.
+    void LoseRace();
 
     bool statusRun() const { return statusRun_; }
     bool mesWin() const { return mesWin_; }
     const std::string& stringTitle() const { return stringTitle_; }
     int bonusCoins() const { return bonusCoins_; }
 
-    // Registers "ResetView", "StartView", "HideEffect"; repeatable.
+    // Registers "ResetView", "HideEffect" and "LoseRace"; repeatable.
     static void RegisterOperations();
     void Awake() override;
     void Update() override;

@@ -244,6 +244,7 @@ GameObject* BuildResultBox(MessageResultOnline*& box) {
     box->textRival = rival;
     box->textScore = score;
     box->textCoins = coins;
+    box->imageRibbon = ribbon;
     root->SetActive(false);
     return root;
 }

@@ -113,12 +113,18 @@ TEST_F(OpponentSetupTest, RunEndingFirstLoses) {
     StartRun();
     Seconds(1.05);
     Modules::statusGame = StatusGame::over;
-    Modules::showScorePlay = true;  // set by the game-over handling
-    Frames(1);
+    Modules::coinPlayer = 40;
+    Modules::HandleGameOver();  // the save-me offer is over
     EXPECT_TRUE(view->statusRun());
     EXPECT_FALSE(view->mesWin());
     EXPECT_EQ(Modules::loseNow, 1);
     EXPECT_EQ(Modules::winNow, 0);
+    // The race's result box banks the run, not the usual result pages.
+    EXPECT_FALSE(Modules::showScorePlay);
+    EXPECT_EQ(Modules::totalCoin, 0);
+    Seconds(1.6);
+    EXPECT_FALSE(racePanel->activeSelf());
+    EXPECT_FALSE(Modules::startViewOnline);
 }
 
 TEST_F(OpponentSetupTest, ARivalNoLongerInTheListCallsTheRaceOff) {
