@@ -271,6 +271,9 @@ void Modules::hideBanner() {
 }
 
 void Modules::HandleExitRun() {
+    // A race left from the pause dialog is neither won nor lost: the score server hears of it as
+    // failed with the next post.
+    if (startViewOnline) failNow += 1;
     CheckShowAds();
     Time::SetTimeScale(1.0f);
     UpdateIndexRunTerrain();

@@ -367,7 +367,9 @@ TEST_F(LifecycleTest, LeavingAPausedRunBanksItWithoutAResultPage) {
     Modules::scorePlayer = 300.0f;
     Modules::coinPlayer = 12;
     Modules::totalMysteryBox = 2;
+    Modules::startViewOnline = true;  // a race, which leaving counts as failed
     Modules::HandleExitRun();
+    EXPECT_EQ(Modules::failNow, 1);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Modules::totalScore, 300.0f);
     EXPECT_EQ(Modules::totalCoin, 12);
