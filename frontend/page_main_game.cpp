@@ -665,6 +665,10 @@ void PageMainGame::HandleKeys() {
     if (Input::GetKeyDown(KeyCode::UpArrow)) Command(Move::up, true);
     if (Input::GetKeyDown(KeyCode::DownArrow)) Command(Move::down, true);
     if (Input::GetKeyDown(KeyCode::Space)) Command(Move::skis, false);
+    // Without a pointer (keyboard, game controller) space or Enter is the tap on play.
+    if ((Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) &&
+        Modules::statusGame == StatusGame::menu && Shown(butPlay) && Shown(containUIMenu) && !AnyDialogOpen())
+        ClickPlayGame(true);
     if (Input::GetKeyDown(KeyCode::Escape) && !AnyDialogOpen()) {
         if (Modules::statusGame == StatusGame::play && mesPauseGame) ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu && mesSetting && Shown(containUIMenu)) ButtonSettingClick();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/app/application.h"
+#include "platform/app/window_state.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
@@ -34,6 +35,10 @@ Engine::~Engine() {
 Engine* Engine::Current() { return gCurrent; }
 
 bool Engine::Start() {
+    // A player's window keeps its size and fullscreen state; fixed-step runs (screenshots, scripted
+    // renders) always open at the configured size.
+    if (!config_.headless && !config_.fixedTimeStep && config_.window.stateFile.empty())
+        config_.window.stateFile = Application::persistentDataPath() + "/" + WindowState::kFileName;
     window_ = config_.headless ? CreateNullWindow(config_.window.width, config_.window.height) : CreateSdlWindow();
     if (!window_->Open(config_.window)) return false;
     Screen::SetSize(window_->drawableWidth(), window_->drawableHeight());

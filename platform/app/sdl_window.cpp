@@ -1,9 +1,13 @@
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "platform/app/sdl_gamepads.h"
 #include "platform/app/window.h"
+#include "platform/app/window_state.h"
 #include "platform/debug/log.h"
 #include "platform/input/input.h"
 
@@ -30,9 +34,16 @@ KeyCode MapKey(SDL_Keycode k) {
     }
 }
 
+// F11 and Alt+Enter belong to the window: they toggle fullscreen and never reach the game.
+bool IsFullscreenToggle(const SDL_Keysym& k) {
+    return k.sym == SDLK_F11 || ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT));
+}
+
 class SdlWindow final : public Window {
 public:
     ~SdlWindow() override {
+        SaveState(true);
+        gamepads_.reset();
         if (ctx_) SDL_GL_DeleteContext(ctx_);
         if (win_) SDL_DestroyWindow(win_);
         if (inited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,6 +57,11 @@ public:
             return false;
         }
         inited_ = true;
+        stateFile_ = c.stateFile;
+        WindowState state{c.width, c.height, false};
+        if (!stateFile_.empty()) state = FitDisplay(WindowState::Load(stateFile_, state));
+        windowedW_ = state.width;
+        windowedH_ = state.height;
         Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (c.resizable ? SDL_WINDOW_RESIZABLE : 0);
         // One renderer for desktop and phones: ask for GLES 3.0 first, then desktop GL 3.3 core.
         const struct {
@@ -58,8 +74,8 @@ public:
             SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, t.minor);
             SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
             SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-            win_ = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, c.width,
-                                    c.height, flags);
+            win_ = SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, state.width,
+                                    state.height, flags);
             if (!win_) continue;
             ctx_ = SDL_GL_CreateContext(win_);
             if (ctx_) {
@@ -74,7 +90,10 @@ public:
             return false;
         }
         SetVSync(c.vsync);
+        if (state.fullscreen) SetFullscreen(true);
         UpdateSize();
+        gamepads_ = std::make_unique<SdlGamepads>();
+        gamepads_->Start();
         // Desktop SDL starts with text input on; it stays off until a text field asks for it.
         SDL_StopTextInput();
         return true;
@@ -85,10 +104,15 @@ public:
         SDL_Event e;
         bool open = true;
         while (SDL_PollEvent(&e)) {
+            if (gamepads_ && gamepads_->Handle(e)) continue;
             switch (e.type) {
                 case SDL_QUIT: open = false; break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                        focused_ = false;
+                        // Pad events stop with the focus, so nothing a pad held may stay down.
+                        if (gamepads_) gamepads_->ReleaseKeys();
+                    }
                     if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
                     break;
@@ -96,10 +120,15 @@ public:
                 case SDL_APP_WILLENTERBACKGROUND: focused_ = false; break;
                 case SDL_APP_DIDENTERFOREGROUND: focused_ = true; break;
                 case SDL_KEYDOWN:
+                    if (IsFullscreenToggle(e.key.keysym)) {
+                        if (!e.key.repeat) ToggleFullscreen();
+                        break;
+                    }
                     if (!e.key.repeat)
                         if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::QueueKey(k, true);
                     break;
                 case SDL_KEYUP:
+                    if (IsFullscreenToggle(e.key.keysym)) break;
                     if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::QueueKey(k, false);
                     break;
                 case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
@@ -148,6 +177,41 @@ public:
     }
 
 private:
+    bool isFullscreen() const { return win_ && (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN) != 0; }
+    void SetFullscreen(bool on) {
+        if (SDL_SetWindowFullscreen(win_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            Log::Warning(std::string("cannot change fullscreen: ") + SDL_GetError());
+    }
+    void ToggleFullscreen() {
+        const bool leaving = isFullscreen();
+        if (!leaving) CaptureWindowedSize();
+        SetFullscreen(!leaving);
+        // Back to the size the window had, also where no window manager restores it.
+        if (leaving) SDL_SetWindowSize(win_, windowedW_, windowedH_);
+        // Some drivers resize without a size event; the canvas follows the drawable either way.
+        UpdateSize();
+        SaveState(false);
+    }
+    // The size to come back to is read only while the window is settled as a plain window (before
+    // going fullscreen, at exit): size events of a fullscreen switch can arrive after it is undone.
+    void CaptureWindowedSize() {
+        if (isFullscreen() || (SDL_GetWindowFlags(win_) & SDL_WINDOW_MAXIMIZED)) return;
+        SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
+    }
+    void SaveState(bool capture) {
+        if (stateFile_.empty() || !win_) return;
+        if (capture) CaptureWindowedSize();
+        if (!WindowState{windowedW_, windowedH_, isFullscreen()}.Save(stateFile_))
+            Log::Warning("cannot save the window's size in " + stateFile_);
+    }
+    // A remembered size larger than the screen we start on is cut to the screen's usable area.
+    static WindowState FitDisplay(WindowState s) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return s;
+        s.width = std::min(s.width, usable.w);
+        s.height = std::min(s.height, usable.h);
+        return s;
+    }
     // Follows the text fields' request: the on-screen keyboard and input methods only while one is focused.
     void SyncTextInput() {
         const bool want = Input::textInputWanted();
@@ -183,6 +247,9 @@ private:
         return {e.tfinger.x * static_cast<float>(dw_), (1.0f - e.tfinger.y) * static_cast<float>(dh_)};
     }
 
+    std::unique_ptr<SdlGamepads> gamepads_;
+    std::string stateFile_;
+    int windowedW_ = 0, windowedH_ = 0;
     SDL_Window* win_ = nullptr;
     SDL_GLContext ctx_ = nullptr;
     bool inited_ = false;

@@ -14,6 +14,9 @@ struct WindowConfig {
     int height = 960;
     bool resizable = true;
     bool vsync = true;
+    // Where a desktop window remembers its size and fullscreen state between starts (F11 and
+    // Alt+Enter toggle fullscreen); empty: it opens at width x height and remembers nothing.
+    std::string stateFile;
 };
 
 class Window {
