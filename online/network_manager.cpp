@@ -7,6 +7,9 @@
 #include "localization/text_case.h"
 #include "online/avatar_picture.h"
 #include "online/button_room.h"
+#include "online/load_list_enemy.h"
+#include "online/score_requests.h"
+#include "online/score_rows.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -98,6 +101,8 @@ void NetworkManager::StartShowMessage() {
     UpdateLanguages();
     CancelInvoke("WaitForOpponents");
     dots_ = 0;
+    waited_ = 0.0f;
+    worldAsked_ = false;
     FillRooms();
     if (RivalCount() == 0)
         InvokeRepeating("WaitForOpponents", timeCheck, timeCheck, [this] { WaitForOpponents(); });
@@ -109,6 +114,8 @@ void NetworkManager::WaitForOpponents() {
         FillRooms();
         return;
     }
+    waited_ += timeCheck;
+    if (!worldAsked_ && waited_ >= timeWorld) AskWorld();
     // A dot more about every second, up to three, then none again.
     ++dots_;
     if (Text* t = textFindOpponents.get()) {
@@ -116,6 +123,19 @@ void NetworkManager::WaitForOpponents() {
         DialogHelpers::SetText(t, "menuFindOpponents");
         t->SetText(t->text() + std::string(count, '.'));
     }
+}
+
+void NetworkManager::AskWorld() {
+    worldAsked_ = true;
+    const float best = Modules::totalScore;
+    StartCoroutine(ScoreRequests::GetScore([best](const std::string& answer) {
+        // The country list may have brought rivals meanwhile; those stay.
+        if (RivalCount() > 0 || ScoreRows::IsNoData(answer)) return;
+        Modules::fbHighScore.clear();
+        Modules::fbNameEnemy.clear();
+        Modules::fbAvatarEnemy.clear();
+        LoadListEnemy::AppendOpponents(answer, best);
+    }));
 }
 
 void NetworkManager::FillRooms() {

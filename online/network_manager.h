@@ -6,7 +6,9 @@
 //   "Room3"  the strongest, the first entry.
 // Only players strictly above the player's best are rivals. Rooms that would show the same rival
 // as an earlier one stay hidden. While there is no rival the dialog shows its waiting panel and
-// fills the rooms as soon as rivals arrive.
+// fills the rooms as soon as rivals arrive; when the player's country has none (a country with
+// few players, or the player at its top), it asks the world table once after timeWorld seconds
+// and takes its rivals into the opponent list instead.
 // A room's button (ButtonRoom) sends "ButtonJoinSelect" here: the rival is kept in
 // Modules::roomRaceOnline / nameEnemyOnline / scoreEnemyOnline, this dialog closes and the room
 // dialog (MessageRoom on roomBox) counts the race in.
@@ -34,6 +36,7 @@ public:
     Handle<Text> textTitle;
     Handle<GameObject> roomBox;        // the room dialog opened on a join
     float timeCheck = 0.25f;           // seconds between looks at the opponent list while waiting
+    float timeWorld = 2.0f;            // seconds without rivals before the world table is asked
 
     // The list entry a room races against, or -1 when the room has no rival among `count` entries.
     static int OpponentIndex(const std::string& room, int count);
@@ -63,8 +66,12 @@ private:
     void FillRooms();
     void WaitForOpponents();
 
+    void AskWorld();
+
     std::array<TexturePtr, kRooms> pictures_;  // each room's downloaded picture
     int dots_ = 0;
+    float waited_ = 0.0f;    // seconds the dialog has waited for rivals
+    bool worldAsked_ = false;
 };
 
 }  // namespace rl

@@ -118,5 +118,22 @@ TEST_F(RaceRoomsDialog, WaitsForRivalsFillsTheRoomsAndJoiningOneCountsTheRaceIn)
     EXPECT_EQ(count->text(), "2");  // the count stopped with it
 }
 
+TEST_F(RaceRoomsDialog, ACountryWithoutRivalsTakesTheWorldsRivals) {
+    StandInServer server;
+    server.Answer("GetScoreRL.php", "avery;Null;20000\nrobin;Null;5000\nsam;Null;310\n");
+    UseServer(server.Base());
+    Modules::totalScore = 5000.0f;
+    Modules::fbHighScore = {5000.0f};  // the country table: the player alone
+    Modules::fbNameEnemy = {"robin"};
+    Modules::fbAvatarEnemy = {"Null"};
+    manager->StartShowMessage();
+    Frames(50);  // 1 s: still waiting on the country
+    EXPECT_TRUE(server.Forms("GetScoreRL.php").empty());
+    ASSERT_TRUE(RunUntil([this] { return manager->listRooms[0]->activeSelf(); }));
+    EXPECT_EQ(server.Forms("GetScoreRL.php").size(), 1u);
+    EXPECT_EQ(CardText(0, "TextName"), "AVERY");
+    EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"avery", "robin"}));
+}
+
 }  // namespace
 }  // namespace rl::testing
