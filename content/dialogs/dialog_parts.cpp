@@ -1,5 +1,7 @@
 #include "content/dialogs/dialog_parts.h"
 
+#include <algorithm>
+
 #include "content/ui/icon_painter.h"
 #include "core/modules.h"
 #include "frontend/deactive_message_box.h"
@@ -36,7 +38,13 @@ Button* AddButton(GameObject* parent, const char* name, const std::string& text,
                   glm::vec2 pos, float fontSize) {
     Button* b = UiBuilder::AddButton(name, parent, text, size, color, fontSize, size.y * 0.42f);
     Rt(b)->Place({0.5f, 0.5f}, pos, size);
-    if (Text* t = ButtonLabel(b)) t->gameObject()->AddComponent<Outline>()->effectColor = look::kRim;
+    if (Text* t = ButtonLabel(b)) {
+        t->gameObject()->AddComponent<Outline>()->effectColor = look::kRim;
+        // One line, kept off the rounded ends: a long translation shrinks instead of wrapping.
+        const float inset = std::max(8.0f, size.y * 0.28f);
+        Rt(t)->Stretch(inset, 4.0f, inset, 4.0f);
+        t->wrap = false;
+    }
     return b;
 }
 
@@ -69,6 +77,7 @@ Dialog MakeDialog(GameObject* canvas, const char* name, glm::vec2 size, glm::vec
     if (!title.empty()) {
         d.title = Label(band->gameObject(), "Title", title, 32.0f, look::kWhite, {size.x - 40.0f, look::kHeaderHeight});
         Rt(d.title)->Stretch(20.0f, 0.0f, 20.0f, 0.0f);
+        d.title->wrap = false;  // one line; best fit shrinks a long title to the band
     }
     d.root->AddComponent<DeactiveMessageBox>();
     DialogAnimatorSettings settings;
@@ -77,11 +86,18 @@ Dialog MakeDialog(GameObject* canvas, const char* name, glm::vec2 size, glm::vec
     return d;
 }
 
+void ClearCloseButton(GameObject* panel) {
+    // Inset on both sides, so the title stays centred on the band.
+    if (GameObject* title = panel->FindChildPath("Header/Title"))
+        Rt(title->GetComponent<Text>())->Stretch(kCloseClearance, 0.0f, kCloseClearance, 0.0f);
+}
+
 Button* AddCloseButton(GameObject* panel) {
     Button* close = AddButton(panel, "ButClose", "", {44.0f, 44.0f}, look::kRed, {0.0f, 0.0f});
     Rt(close)->Place({1.0f, 1.0f}, {-12.0f, -9.0f}, {44.0f, 44.0f}, {1.0f, 1.0f});
     if (Image* img = close->gameObject()->GetComponent<Image>()) img->SetSprite(SpriteFactory::Circle(64));
     Rt(Label(close->gameObject(), "Text", "X", 24.0f, look::kWhite, {44.0f, 44.0f}))->Stretch();
+    ClearCloseButton(panel);
     return close;
 }
 

@@ -33,6 +33,10 @@ Image* AddIcon(GameObject* parent, const char* name, const char* icon, float siz
 
 // A round red "X" in a dialog panel's top-right corner, over its header band, named "ButClose".
 Button* AddCloseButton(GameObject* panel);
+// Narrows the header title of a panel made by MakeDialog so it keeps clear of a close button in the
+// band's corner (AddCloseButton does it itself).
+void ClearCloseButton(GameObject* panel);
+inline constexpr float kCloseClearance = 80.0f;  // band edge to title, either side
 
 struct Dialog {
     GameObject* root = nullptr;

@@ -83,7 +83,8 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     ribbon->raycastTarget = false;
     Text* title = Label(ribbon->gameObject(), "TextTitleHighScore", DialogTexts::Get("otherNewHighScore"), 40.0f,
                         look::kWhite, {400.0f, 84.0f});
-    Rt(title)->Stretch(10.0f, 0.0f, 10.0f, 0.0f);
+    Rt(title)->Stretch(24.0f, 0.0f, 24.0f, 0.0f);  // clear of the ribbon's rounded ends
+    title->wrap = false;
     // The ramp colours the digits first, so the outline drawn around them stays dark.
     Text* score = UiBuilder::AddLabel("TextHighScore", c, "0", 64.0f, {440.0f, 90.0f}, look::kWhite);
     score->raycastTarget = false;
@@ -95,7 +96,8 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     auto* count = score->gameObject()->AddComponent<EffectUpScore>();
     count->addSizeFont = 14;
     Text* tap = Label(c, "TextTapToContinue", DialogTexts::Get("otherTapContinue"), 28.0f, look::kWhite, {440.0f, 50.0f});
-    Rt(tap)->Place({0.5f, 0.0f}, {0.0f, 90.0f}, {440.0f, 50.0f}, {0.5f, 0.0f});
+    Rt(tap)->Place({0.5f, 0.0f}, {0.0f, 90.0f}, {400.0f, 50.0f}, {0.5f, 0.0f});  // on the podium's face
+    tap->wrap = false;
     // The whole screen continues.
     Image* area = UiBuilder::AddImage("ButTapContinue", c, {480.0f, 800.0f}, glm::vec4(0.0f));
     Rt(area)->Stretch();

@@ -163,16 +163,22 @@ struct BuyKeys {
 };
 
 BuyKeys BuildBuyKeys(GameObject* canvas) {
-    Dialog d = MakeDialog(canvas, "MesNotEnoughKey", {340.0f, 330.0f}, look::kHeaderPink, Tr("playKeyNeed"));
+    // The page writes the whole need ("NEED KEYS: 2") into TextNeedKeys, so the band shows a key
+    // rather than the same words again; the keys owned sit under it beside a small key.
+    Dialog d = MakeDialog(canvas, "MesNotEnoughKey", {340.0f, 330.0f}, look::kHeaderPink, "");
+    AddIcon(d.panel->FindChildPath("Header"), "IconKeyHeader", "key", 44.0f, {0.0f, 0.0f});
     auto* buy = d.root->AddComponent<MessageBuyKeys>();
     BuyKeys out{d.root, nullptr, nullptr, nullptr, nullptr};
-    AddIcon(d.panel, "IconKey", "key", 64.0f, {-50.0f, 50.0f}, look::kWhite);
-    out.need = Label(d.panel, "TextNeedKeys", "1", 50.0f, look::kWhite, {100.0f, 70.0f});
-    Rt(out.need)->Place({0.5f, 0.5f}, {30.0f, 50.0f}, {100.0f, 70.0f});
-    out.owned = Label(d.panel, "TextTotalKeySave", "0", 24.0f, look::kGold, {260.0f, 36.0f});
-    Rt(out.owned)->Place({0.5f, 0.5f}, {0.0f, -15.0f}, {260.0f, 36.0f});
-    Button* apply = AddButton(d.panel, "ButApply", Tr("menuApply"), {140.0f, 58.0f}, look::kGreen, {-78.0f, -100.0f}, 24.0f);
-    Button* cancel = AddButton(d.panel, "ButCancel", Tr("menuCancel"), {140.0f, 58.0f}, look::kRed, {78.0f, -100.0f}, 24.0f);
+    AddIcon(d.panel, "IconKey", "key", 64.0f, {0.0f, 66.0f}, look::kWhite);
+    out.need = Label(d.panel, "TextNeedKeys", "1", 32.0f, look::kWhite, {300.0f, 48.0f});
+    Rt(out.need)->Place({0.5f, 0.5f}, {0.0f, 10.0f}, {300.0f, 48.0f});
+    out.need->wrap = false;
+    AddIcon(d.panel, "IconKeyOwned", "key", 30.0f, {-22.0f, -38.0f}, look::kWhite);
+    out.owned = Label(d.panel, "TextTotalKeySave", "0", 26.0f, look::kGold, {90.0f, 36.0f});
+    Rt(out.owned)->Place({0.5f, 0.5f}, {40.0f, -38.0f}, {90.0f, 36.0f});
+    out.owned->alignH = TextAlignH::Left;
+    Button* apply = AddButton(d.panel, "ButApply", Tr("menuApply"), {140.0f, 58.0f}, look::kGreen, {-78.0f, -105.0f}, 24.0f);
+    Button* cancel = AddButton(d.panel, "ButCancel", Tr("menuCancel"), {140.0f, 58.0f}, look::kRed, {78.0f, -105.0f}, 24.0f);
     apply->onClick.AddListener(buy, &MessageBuyKeys::ButtonApply);
     cancel->onClick.AddListener(buy, &MessageBuyKeys::ButtonCancel);
     out.apply = ButtonLabel(apply);
@@ -217,6 +223,7 @@ GameObject* BuildRate(GameObject* canvas) {
     AddIcon(close->gameObject(), "Icon", "plus", 28.0f, {0.0f, 0.0f});
     close->gameObject()->transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     close->onClick.AddListener(rate, &MessageRate::ButtonCloseClick);
+    ClearCloseButton(d.panel);
     // The rate dialog lives in the menu: its object is found by name (d.root) when wired.
     d.root->SetActive(false);
     return d.root;

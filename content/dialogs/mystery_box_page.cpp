@@ -360,12 +360,14 @@ GameObject* BuildMysteryBoxPage(PageMainGame* page) {
     Text* title = Label(c, "TextTitleItem", "", 38.0f, look::kGold, {460.0f, 56.0f});
     Rt(title)->Place({0.5f, 0.5f}, {0.0f, -140.0f}, {460.0f, 56.0f});
     title->raycastTarget = false;
+    title->wrap = false;  // the reward's name on one line, clear of the note under it
     Text* note = Label(c, "TextNoteItem", "", 24.0f, look::kWhite, {420.0f, 70.0f}, FontRole::B);
     Rt(note)->Place({0.5f, 0.5f}, {0.0f, -200.0f}, {420.0f, 70.0f});
     note->raycastTarget = false;
     Text* status = Label(c, "TextStatus", Tr("otherTapOpen"), 32.0f, look::kWhite, {440.0f, 52.0f});
     Rt(status)->Place({0.5f, 0.0f}, {0.0f, 90.0f}, {440.0f, 52.0f}, {0.5f, 0.0f});
     status->raycastTarget = false;
+    status->wrap = false;
     box->textTitleItem = title;
     box->textNoteItem = note;
     box->textStatus = status;

@@ -256,8 +256,10 @@ GameObject* BuildPlayButton(GameObject* canvas, PageMainGame* page) {
     RectTransform* beat = UiBuilder::AddElement("Beat", area->gameObject(), {420.0f, 64.0f});
     beat->Place({0.5f, 1.0f}, {0.0f, -290.0f}, {420.0f, 64.0f}, {0.5f, 0.5f});
     AddTween(beat->gameObject(), PulseController(1.1f, 0.07f));
-    Text* tap = Label(beat->gameObject(), "TextTapToPlay", Tr("menuTapToPlay"), 42.0f, kWhite, {420.0f, 64.0f});
-    Rt(tap)->Stretch();
+    // One line between the two arrows (their inner edges are 133 from the centre).
+    Text* tap = Label(beat->gameObject(), "TextTapToPlay", Tr("menuTapToPlay"), 42.0f, kWhite, {256.0f, 64.0f});
+    Rt(tap)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {256.0f, 64.0f}, {0.5f, 0.5f});
+    tap->wrap = false;
     Image* hand = Icon(beat->gameObject(), "Finger", "arrow", 34.0f, look::kGold);
     Rt(hand)->Place({0.5f, 0.5f}, {-150.0f, 0.0f}, {34.0f, 34.0f}, {0.5f, 0.5f});
     hand->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
@@ -369,6 +371,7 @@ void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanva
     Rt(avatar)->Place({0.0f, 0.5f}, {7.0f, 0.0f}, {50.0f, 50.0f}, {0.0f, 0.5f});
     Text* beatName = Label(beat->gameObject(), "TextHighScore", Tr("playHighScore"), 15.0f, kWhite, {92.0f, 24.0f});
     Rt(beatName)->Place({1.0f, 1.0f}, {-5.0f, -5.0f}, {92.0f, 24.0f}, {1.0f, 1.0f});
+    beatName->wrap = false;  // a long name shrinks on its one line, clear of the points under it
     Text* beatPoints = Label(beat->gameObject(), "TextPoints", "0", 24.0f, look::kGold, {92.0f, 28.0f});
     Rt(beatPoints)->Place({1.0f, 0.0f}, {-5.0f, 5.0f}, {92.0f, 28.0f}, {1.0f, 0.0f});
     beat->gameObject()->SetActive(false);

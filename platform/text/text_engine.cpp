@@ -107,7 +107,7 @@ uint64_t HashRequest(const TextRequest& r, int language, int pixelSize) {
     h = Mix(h, static_cast<uint64_t>(pixelSize) | (static_cast<uint64_t>(language) << 16) |
                    (static_cast<uint64_t>(r.role) << 24) | (static_cast<uint64_t>(r.alignH) << 32) |
                    (static_cast<uint64_t>(r.alignV) << 40) | (static_cast<uint64_t>(r.wrap) << 48) |
-                   (static_cast<uint64_t>(r.richText) << 49));
+                   (static_cast<uint64_t>(r.richText) << 49) | (static_cast<uint64_t>(r.measureOnly) << 50));
     h = Mix(h, FloatBits(r.rectSize.x) | (FloatBits(r.rectSize.y) << 32));
     h = Mix(h, FloatBits(r.lineSpacing));
     h = Mix(h, FloatBits(r.color.r) | (FloatBits(r.color.g) << 32));
@@ -159,6 +159,7 @@ struct TextEngine::Scratch {
     std::vector<Line> lines;
     std::vector<Piece> pieces;
     std::vector<uint8_t> paragraphBidi;  // per character: its paragraph needs reordering
+    int brokenWords = 0;                 // lines of this layout that end inside a word
     hb_buffer_t* buffer = hb_buffer_create();
     std::array<hb_language_t, kLanguageCount> hbLanguages{};
 
@@ -221,7 +222,8 @@ TextEngine::CacheEntry* TextEngine::FindCached(const TextRequest& r, int languag
         const TextRequest& k = e.request;
         if (e.hash == hash && e.language == language && e.pixelSize == pixelSize && e.text == r.text &&
             k.role == r.role && k.rectSize == r.rectSize && k.wrap == r.wrap && k.alignH == r.alignH &&
-            k.alignV == r.alignV && k.lineSpacing == r.lineSpacing && k.color == r.color && k.richText == r.richText)
+            k.alignV == r.alignV && k.lineSpacing == r.lineSpacing && k.color == r.color && k.richText == r.richText &&
+            k.measureOnly == r.measureOnly)
             return &e;
     }
     return nullptr;
@@ -259,6 +261,7 @@ void TextEngine::Layout(const TextRequest& request, TextLayout& out) {
         out.size = hit->layout.size;
         out.lineCount = hit->layout.lineCount;
         out.missingGlyphs = hit->layout.missingGlyphs;
+        out.brokenWords = hit->layout.brokenWords;
         out.atlasGeneration = hit->layout.atlasGeneration;
         return;
     }
@@ -298,6 +301,8 @@ bool TextEngine::LayoutUncached(const TextRequest& request, int language, int pi
     s.runs.clear();
     s.glyphs.clear();
     s.lines.clear();
+    s.brokenWords = 0;
+    out.brokenWords = 0;
     if (!primary) return true;  // no font at all: nothing to draw (logged by the library)
 
     const float maxWidth =
@@ -336,6 +341,8 @@ bool TextEngine::LayoutUncached(const TextRequest& request, int language, int pi
     out.position = {alignX(blockWidth), top};
     out.size = {blockWidth, blockHeight};
     out.lineCount = static_cast<int>(lineCount);
+    out.brokenWords = s.brokenWords;
+    if (request.measureOnly) return true;
     for (size_t k = 0; k < lineCount; ++k) {
         const float baseline = std::round(top + ascent + static_cast<float>(k) * lineHeight);
         if (!EmitLine(k, language, pixelSize, alignX(s.lines[k].width), baseline, out)) return false;
@@ -456,6 +463,7 @@ void TextEngine::BreakLines(size_t start, size_t end, float maxWidth) {
             if (i > lineStart && s.clusterStart[i] && !IsSpace(chars[i]) && width + s.advance[i] > maxWidth + 0.01f) {
                 // Break at the last opportunity; a word wider than the line breaks between clusters.
                 lineEnd = lastBreak != end ? lastBreak + 1 : i;
+                if (lastBreak == end) ++s.brokenWords;
                 break;
             }
             width += s.advance[i];

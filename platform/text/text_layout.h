@@ -27,6 +27,7 @@ struct TextRequest {
     float lineSpacing = 1.0f;  // multiple of the primary font's line height
     glm::vec4 color{1.0f};     // base colour, straight alpha; colour tags replace its rgb
     bool richText = true;      // false: tags are shown as written
+    bool measureOnly = false;  // only size, lines and broken words: no glyphs, nothing rasterised
 };
 
 // One glyph to draw: a quad of an atlas page. Glyphs without ink (spaces) get none.
@@ -46,6 +47,7 @@ struct TextLayout {
     glm::vec2 size{0.0f};           // width of the widest line; height from the first line's top to the last's bottom
     int lineCount = 0;
     int missingGlyphs = 0;         // glyphs no font of the language's chain could draw (drawn as boxes)
+    int brokenWords = 0;           // line breaks inside a word (the word alone was wider than the line)
     uint64_t atlasGeneration = 0;  // the quads' uv are valid while the atlas keeps this generation
 };
 

@@ -35,18 +35,59 @@ bool Text::LayoutMatches(const TextRequest& r) const {
     return laid_ && laidText_ == text_ && l.fontSize == r.fontSize && l.role == r.role && l.language == r.language &&
            l.rectSize == r.rectSize && l.wrap == r.wrap && l.alignH == r.alignH && l.alignV == r.alignV &&
            l.lineSpacing == r.lineSpacing && l.color == r.color && l.richText == r.richText &&
-           layout_.atlasGeneration == TextEngine::Get().atlas().generation();
+           laidMinSize_ == (bestFit ? minFontSize : -1.0f) && layout_.atlasGeneration == TextEngine::Get().atlas().generation();
+}
+
+namespace {
+bool Fits(const TextRequest& r, const TextLayout& l) {
+    constexpr float kSlack = 0.5f;  // pixels
+    if (l.brokenWords > 0) return false;
+    if (!r.wrap && r.rectSize.x > 0.0f && l.size.x > r.rectSize.x + kSlack) return false;
+    // One line is never shrunk for height: boxes are often drawn just a line tall.
+    return l.lineCount <= 1 || r.rectSize.y <= 0.0f || l.size.y <= r.rectSize.y + kSlack;
+}
+}  // namespace
+
+TextRequest Text::FitRequest(const TextRequest& r, float ppu) const {
+    static TextLayout probe;
+    TextRequest m = r;
+    m.measureOnly = true;
+    TextEngine& engine = TextEngine::Get();
+    engine.Layout(m, probe);
+    if (Fits(m, probe)) return r;
+    // The engine lays out at whole pixel sizes: the largest of them that fits, or the smallest allowed.
+    const float minSize = minFontSize > 0.0f ? minFontSize : fontSize * 0.5f;
+    int lo = std::max(1, static_cast<int>(std::lround(minSize * ppu)));
+    int hi = static_cast<int>(std::lround(r.fontSize)) - 1;
+    int best = lo;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        m.fontSize = static_cast<float>(mid);
+        engine.Layout(m, probe);
+        if (Fits(m, probe)) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    TextRequest out = r;
+    out.fontSize = std::min(r.fontSize, static_cast<float>(best));
+    return out;
 }
 
 void Text::PopulateMesh(UiMesh& mesh, const UiRect& rect, float ppu) {
     if (text_.empty() || ppu <= 0.0f) return;
     const TextRequest req = MakeRequest(rect.size(), ppu);
     if (!LayoutMatches(req)) {
-        TextEngine::Get().Layout(req, layout_);
+        const TextRequest drawn = bestFit ? FitRequest(req, ppu) : req;
+        TextEngine::Get().Layout(drawn, layout_);
         laidText_ = text_;
         laidRequest_ = req;
         laidRequest_.text = {};
         laid_ = true;
+        laidMinSize_ = bestFit ? minFontSize : -1.0f;
+        drawnFontSize_ = drawn.fontSize / ppu;
     }
     // Glyph rectangles are pixels from the rect's top-left with y down; the mesh is in canvas
     // units from the pivot with y up.

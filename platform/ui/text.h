@@ -24,6 +24,11 @@ public:
     bool wrap = true;
     float lineSpacing = 1.0f;
     bool richText = true;
+    // Best fit: a text that does not fit its rect at fontSize (a word broken inside, more lines than
+    // the rect is tall, or with wrap off a line wider than the rect) is drawn at the largest whole
+    // pixel size down to minFontSize that fits; fontSize itself is kept.
+    bool bestFit = false;
+    float minFontSize = 0.0f;  // canvas units; 0: half of fontSize
 
     const std::string& text() const { return text_; }
     void SetText(std::string value) { text_ = std::move(value); }
@@ -39,6 +44,8 @@ public:
     // Lines and missing glyphs of the last layout drawn.
     int lineCount() const { return layout_.lineCount; }
     int missingGlyphs() const { return layout_.missingGlyphs; }
+    // The size the last layout was drawn at (canvas units; below fontSize when best fit shrank it).
+    float drawnFontSize() const { return drawnFontSize_; }
 
     // The language texts use when their own `language` is -1 (0 English … 10 Vietnamese).
     static void SetCurrentLanguage(int language);
@@ -49,6 +56,8 @@ public:
 private:
     TextRequest MakeRequest(glm::vec2 size, float pixelsPerUnit) const;
     bool LayoutMatches(const TextRequest& r) const;
+    // The request shrunk until the text fits (best fit), `r` itself when it already does.
+    TextRequest FitRequest(const TextRequest& r, float pixelsPerUnit) const;
 
     std::string text_;
     TextLayout layout_;
@@ -56,6 +65,8 @@ private:
     std::string laidText_;
     TextRequest laidRequest_;
     bool laid_ = false;
+    float laidMinSize_ = -1.0f;  // minFontSize of the best fit the layout was made with; -1 without
+    float drawnFontSize_ = 0.0f;
 };
 
 }  // namespace rl

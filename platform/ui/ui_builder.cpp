@@ -42,6 +42,7 @@ Text* UiBuilder::AddLabel(std::string name, GameObject* parent, std::string text
     t->fontSize = fontSize;
     t->color = color;
     t->font = font;
+    t->bestFit = true;
     return t;
 }
 

@@ -24,7 +24,8 @@ public:
     static Image* AddImage(std::string name, GameObject* parent, glm::vec2 size, glm::vec4 color, Sprite sprite = {});
     // A rounded, nine-sliced panel (radius in canvas units).
     static Image* AddPanel(std::string name, GameObject* parent, glm::vec2 size, glm::vec4 color, float radius = 18.0f);
-    // A label filling its element; the text's look is the caller's to adjust.
+    // A label filling its element, with best fit on (a text too long for its box shrinks rather than
+    // breaking inside a word or running out); the rest of its look is the caller's to adjust.
     static Text* AddLabel(std::string name, GameObject* parent, std::string text, float fontSize,
                           glm::vec2 size = glm::vec2(200.0f, 40.0f), glm::vec4 color = glm::vec4(1.0f),
                           FontRole font = FontRole::A);

@@ -46,6 +46,7 @@ TEST(TextLayout, WrapsAtSpacesWithinTheWidth) {
     const float width = 200.0f;
     const TextLayout wrapped = Lay(text, width);
     EXPECT_GE(wrapped.lineCount, 3);
+    EXPECT_EQ(wrapped.brokenWords, 0);
     EXPECT_LE(wrapped.size.x, width);
     for (const GlyphQuad& q : wrapped.glyphs) EXPECT_LE(q.rect.z, width + 2.0f);  // ink may overhang a pixel
 
@@ -86,6 +87,7 @@ TEST(TextLayout, WrapsAtSpacesWithinTheWidth) {
 TEST(TextLayout, WordsWiderThanTheLineAndCjkBreakBetweenCharacters) {
     const TextLayout word = Lay("SCOREBOOSTER", 60.0f);
     EXPECT_GE(word.lineCount, 2);
+    EXPECT_EQ(word.brokenWords, word.lineCount - 1);  // every break is inside the word
     EXPECT_EQ(word.glyphs.size(), 12u);  // nothing dropped
     for (const GlyphQuad& q : word.glyphs) EXPECT_LE(q.rect.z, 62.0f);
 
@@ -94,6 +96,7 @@ TEST(TextLayout, WordsWiderThanTheLineAndCjkBreakBetweenCharacters) {
     const TextLayout wrapped = Lay(ja, 100.0f, 7);
     EXPECT_GE(wrapped.lineCount, 4);
     EXPECT_EQ(wrapped.missingGlyphs, 0);
+    EXPECT_EQ(wrapped.brokenWords, 0);  // breaks between CJK characters are ordinary
     EXPECT_LE(wrapped.size.x, 100.0f);
     std::vector<uint32_t> firstOfLine(static_cast<size_t>(wrapped.lineCount), UINT32_MAX);
     for (const GlyphQuad& q : wrapped.glyphs) firstOfLine[q.line] = std::min(firstOfLine[q.line], q.sourceIndex);
@@ -291,6 +294,28 @@ TEST(TextLayout, RepeatedLayoutReusesTheOutput) {
     r.alignH = TextAlignH::Right;
     Engine().Layout(r, out);
     EXPECT_GT(out.glyphs.front().rect.x, first.front().rect.x);
+}
+
+TEST(TextLayout, MeasuringGivesTheSizeWithoutDrawing) {
+    TextRequest r;
+    r.text = "SCOREBOOSTER and more words";
+    r.fontSize = 23.0f;  // a size no other test draws at
+    r.rectSize = {90, 0};
+    r.measureOnly = true;
+    TextLayout measured;
+    Engine().Layout(r, measured);
+    EXPECT_TRUE(measured.glyphs.empty());
+
+    // The drawn layout of the same request has the measured size, and the measurement cached just
+    // before does not stand in for it.
+    r.measureOnly = false;
+    TextLayout drawn;
+    Engine().Layout(r, drawn);
+    EXPECT_FALSE(drawn.glyphs.empty());
+    EXPECT_EQ(drawn.size, measured.size);
+    EXPECT_EQ(drawn.lineCount, measured.lineCount);
+    EXPECT_EQ(drawn.brokenWords, measured.brokenWords);
+    EXPECT_GE(measured.brokenWords, 1);
 }
 
 }  // namespace

@@ -200,6 +200,57 @@ TEST_F(UiDrawTest, TextDrawsGlyphsWithItsEffectsAndScriptsCanReadIt) {
     EXPECT_EQ(Inspector::Get("@Canvas/Score.text"), nlohmann::json("Best <color=#ff0000>run</color>"));
 }
 
+TEST_F(UiDrawTest, BestFitShrinksOnlyTextsThatDoNotFitTheirBox) {
+    struct Case {
+        const char* text;
+        glm::vec2 box;
+        bool wrap;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"PLAY", {200, 60}, true, false},
+        {"MULTIJOGADOR", {170, 40}, true, true},                 // one word wider than the box
+        {"Two short lines of words", {150, 200}, true, false},   // wraps at spaces in a tall box
+        {"Three lines of words here and more", {150, 40}, true, true},  // more lines than fit
+        {"Long title", {120, 40}, false, true},                  // wrap off: too wide
+        {"Single line", {300, 10}, true, false},                 // one line never shrinks for height
+    };
+    const float scale = canvas->scaleFactor();
+    Text* previous = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (previous) previous->gameObject()->SetActive(false);
+        Text* t = UiBuilder::AddLabel("Fit", canvas->gameObject(), c.text, 30, c.box);
+        t->wrap = c.wrap;
+        previous = t;
+        ASSERT_TRUE(t->bestFit);  // builder labels fit by default
+        const UiDrawList& d = Build();
+        ASSERT_FALSE(d.vertices.empty());
+        EXPECT_FLOAT_EQ(t->fontSize, 30.0f);  // the label's own size is kept
+        if (!c.shrinks) {
+            EXPECT_FLOAT_EQ(t->drawnFontSize(), 30.0f);
+            continue;
+        }
+        EXPECT_LT(t->drawnFontSize(), 30.0f);
+        EXPECT_GE(t->drawnFontSize(), 15.0f);
+        // Every glyph inside the box's width (centred on the screen).
+        for (const UiVertex& v : d.vertices) {
+            EXPECT_LE(std::abs(v.position.x - 270.0f), c.box.x * 0.5f * scale + 1.5f);
+        }
+        if (c.box.x == 170) {
+            EXPECT_EQ(t->lineCount(), 1);  // the word stays whole
+        }
+    }
+
+    // Without best fit the long word breaks inside.
+    previous->gameObject()->SetActive(false);
+    Text* plain = UiBuilder::AddLabel("Plain", canvas->gameObject(), "MULTIJOGADOR", 30, {170, 40});
+    plain->bestFit = false;
+    Build();
+    EXPECT_FLOAT_EQ(plain->drawnFontSize(), 30.0f);
+    EXPECT_GE(plain->lineCount(), 2);
+}
+
 TEST_F(UiDrawTest, VerticalLayoutStacksChildrenAtTheirPreferredHeights) {
     RectTransform* list = UiBuilder::AddElement("List", canvas->gameObject(), {200, 10});
     auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
