@@ -269,6 +269,9 @@ void AddMenu(LanguageTable& t) {
     t.Add("menuEnterName", L{"Type your name", "Введи своё имя", "Entre ton nom", "Gib deinen Namen ein",
                              "Escribe tu nombre", "Digite seu nome", "اكتب اسمك", "名前を入力", "이름을 입력하세요",
                              "输入你的名字", "Nhập tên của bạn"});
+    t.Add("menuNoConnection", L{"NO CONNECTION", "НЕТ СОЕДИНЕНИЯ", "PAS DE CONNEXION", "KEINE VERBINDUNG",
+                                "SIN CONEXIÓN", "SEM CONEXÃO", "لا يوجد اتصال", "接続できません", "연결 안 됨", "无法连接",
+                                "KHÔNG CÓ KẾT NỐI"});
 }
 
 }  // namespace rl::language_tables

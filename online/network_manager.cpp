@@ -103,6 +103,7 @@ void NetworkManager::StartShowMessage() {
     dots_ = 0;
     waited_ = 0.0f;
     worldAsked_ = false;
+    offline_ = false;
     FillRooms();
     if (RivalCount() == 0)
         InvokeRepeating("WaitForOpponents", timeCheck, timeCheck, [this] { WaitForOpponents(); });
@@ -120,15 +121,21 @@ void NetworkManager::WaitForOpponents() {
     ++dots_;
     if (Text* t = textFindOpponents.get()) {
         const auto count = static_cast<size_t>(static_cast<float>(dots_) * timeCheck) % 4;
-        DialogHelpers::SetText(t, "menuFindOpponents");
-        t->SetText(t->text() + std::string(count, '.'));
+        DialogHelpers::SetText(t, offline_ ? "menuNoConnection" : "menuFindOpponents");
+        if (!offline_) t->SetText(t->text() + std::string(count, '.'));
     }
 }
 
 void NetworkManager::AskWorld() {
     worldAsked_ = true;
     const float best = Modules::totalScore;
-    StartCoroutine(ScoreRequests::GetScore([best](const std::string& answer) {
+    StartCoroutine(ScoreRequests::GetScore([this, best](const std::string& answer) {
+        // An empty answer is a failed request: say so, and ask again a while later.
+        offline_ = answer.empty();
+        if (offline_) {
+            worldAsked_ = false;
+            waited_ = 0.0f;
+        }
         // The country list may have brought rivals meanwhile; those stay.
         if (RivalCount() > 0 || ScoreRows::IsNoData(answer)) return;
         Modules::fbHighScore.clear();

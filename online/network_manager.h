@@ -7,8 +7,9 @@
 // Only players strictly above the player's best are rivals. Rooms that would show the same rival
 // as an earlier one stay hidden. While there is no rival the dialog shows its waiting panel and
 // fills the rooms as soon as rivals arrive; when the player's country has none (a country with
-// few players, or the player at its top), it asks the world table once after timeWorld seconds
-// and takes its rivals into the opponent list instead.
+// few players, or the player at its top), it asks the world table after timeWorld seconds and
+// takes its rivals into the opponent list instead. When that table cannot be read either, the
+// waiting panel says so and the dialog asks again every timeWorld seconds.
 // A room's button (ButtonRoom) sends "ButtonJoinSelect" here: the rival is kept in
 // Modules::roomRaceOnline / nameEnemyOnline / scoreEnemyOnline, this dialog closes and the room
 // dialog (MessageRoom on roomBox) counts the race in.
@@ -72,6 +73,7 @@ private:
     int dots_ = 0;
     float waited_ = 0.0f;    // seconds the dialog has waited for rivals
     bool worldAsked_ = false;
+    bool offline_ = false;   // the world table could not be read: "NO CONNECTION" until it can
 };
 
 }  // namespace rl

@@ -135,5 +135,24 @@ TEST_F(RaceRoomsDialog, ACountryWithoutRivalsTakesTheWorldsRivals) {
     EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"avery", "robin"}));
 }
 
+TEST_F(RaceRoomsDialog, AnUnreachableServerSaysSoAndTheRoomsFillOnceItAnswers) {
+    std::string gone;
+    {
+        StandInServer stopped;
+        gone = stopped.Base();
+    }
+    UseServer(gone);
+    Modules::totalScore = 5000.0f;
+    manager->StartShowMessage();
+    ASSERT_TRUE(RunUntil([this] { return manager->textFindOpponents->text() == "NO CONNECTION"; }));
+    EXPECT_FALSE(manager->listRooms[0]->activeSelf());
+
+    StandInServer server;
+    server.Answer("GetScoreRL.php", "avery;Null;20000\n");
+    UseServer(server.Base());
+    ASSERT_TRUE(RunUntil([this] { return manager->listRooms[0]->activeSelf(); }, 10.0));
+    EXPECT_EQ(CardText(0, "TextName"), "AVERY");
+}
+
 }  // namespace
 }  // namespace rl::testing
