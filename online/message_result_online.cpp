@@ -4,6 +4,7 @@
 
 #include "core/modules.h"
 #include "frontend/dialog_helpers.h"
+#include "frontend/dialog_texts.h"
 #include "frontend/page_main_game.h"
 #include "localization/text_case.h"
 #include "online/run_effect_view_enemy.h"
@@ -27,6 +28,13 @@ void MessageResultOnline::UpdateLanguages() {
     const bool win = !race || race->mesWin();
     DialogHelpers::SetText(textTitle.get(), win ? "playYouWin" : "playYouLose");
     if (Image* ribbon = imageRibbon.get()) ribbon->color = win ? colorWin : colorLose;
+    if (Text* t = textBonus.get()) {
+        const bool streak = win && race && !race->stringTitle().empty() && race->bonusCoins() > 0;
+        t->gameObject()->SetActive(streak);
+        if (streak)
+            t->SetText(race->stringTitle() + "  +" + std::to_string(race->bonusCoins()) + " " +
+                       DialogTexts::Get("playCoins", Modules::indexLanguage));
+    }
     if (Text* t = textRival.get()) t->SetText("VS " + TextCase::Upper(Modules::nameEnemyOnline));
     if (Text* t = textScore.get()) t->SetText(std::to_string(std::llround(Modules::scorePlayer)));
     if (Text* t = textCoins.get()) t->SetText(std::to_string(Modules::coinPlayer));

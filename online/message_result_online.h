@@ -18,6 +18,7 @@ public:
     Handle<Text> textRival;   // the beaten rival
     Handle<Text> textScore;   // the run's score
     Handle<Text> textCoins;   // the run's coins
+    Handle<Text> textBonus;   // a win streak's title and its coins; hidden without one
     Handle<Image> imageRibbon;  // behind the title: green for a win, red for a loss
     glm::vec4 colorWin{0.2f, 0.78f, 0.36f, 1.0f}, colorLose{0.92f, 0.24f, 0.26f, 1.0f};
 
@@ -38,6 +39,7 @@ public:
         r(textRival);
         r(textScore);
         r(textCoins);
+        r(textBonus);
         r(imageRibbon);
     }
 

@@ -224,6 +224,11 @@ GameObject* BuildResultBox(MessageResultOnline*& box) {
     ribbon->raycastTarget = false;
     Text* title = Label(ribbon->gameObject(), "TextTitle", Tr("playYouWin"), 44.0f, look::kWhite, {380.0f, 84.0f});
     Rt(title)->Stretch(10.0f, 0.0f, 10.0f, 0.0f);
+    Text* bonus = Label(root, "TextBonus", "", 28.0f, look::kGold, {440.0f, 44.0f});
+    Rt(bonus)->Place({0.5f, 1.0f}, {0.0f, -196.0f}, {440.0f, 44.0f}, {0.5f, 1.0f});
+    bonus->wrap = false;
+    bonus->gameObject()->SetActive(false);
+
     Image* card = UiBuilder::AddPanel("Panel", root, {420.0f, 210.0f}, look::kPanel, look::kPanelRadius);
     Rt(card)->Place({0.5f, 0.0f}, {0.0f, 24.0f}, {420.0f, 210.0f}, {0.5f, 0.0f});
     Text* rival = Label(card->gameObject(), "TextRival", "", 24.0f, look::kGold, {400.0f, 36.0f}, FontRole::B);
@@ -244,6 +249,7 @@ GameObject* BuildResultBox(MessageResultOnline*& box) {
     box->textRival = rival;
     box->textScore = score;
     box->textCoins = coins;
+    box->textBonus = bonus;
     box->imageRibbon = ribbon;
     root->SetActive(false);
     return root;
