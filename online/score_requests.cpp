@@ -50,7 +50,8 @@ Routine ScoreRequests::Pace(std::shared_ptr<HttpRequest> request, float requestT
     const float step = requestTime > 0.0f ? requestTime : 0.1f;
     for (float elapsed = 0.0f; !request->isDone() && elapsed < maxTime; elapsed += step)
         co_await WaitForSeconds{step};
-    if (!request->isDone()) co_await WaitUntil{[request] { return request->isDone(); }};
+    // The routine's own parameter keeps the request alive while the predicate looks at it.
+    if (!request->isDone()) co_await WaitUntil{[r = request.get()] { return r->isDone(); }};
 }
 
 Routine ScoreRequests::PostForm(std::string url, Form form, float requestTime, float maxTime, AnswerFn onAnswer) {

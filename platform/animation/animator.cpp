@@ -189,7 +189,8 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     triggers_.clear();
-    resetOnEnable_ = true;
+    const AnimatorState* s = state();
+    resetOnEnable_ = !(s && s->finishAfterHidden && !s->loop && time_ < s->Length());
 }
 
 void Animator::Update() { Advance(updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }

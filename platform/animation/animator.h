@@ -6,7 +6,8 @@
 // Triggers stay set until a transition uses them or ResetTrigger clears them; a trigger is checked
 // at once when set, so a dialog activated and opened in the same frame never shows unanimated.
 // Setting a trigger on an inactive object does nothing. Deactivating the object clears the
-// triggers; activating it starts again in the default state.
+// triggers; activating it starts again in the default state, unless the deactivation cut short a
+// state marked finishAfterHidden, which then plays on to its end.
 #include <string>
 #include <string_view>
 #include <vector>

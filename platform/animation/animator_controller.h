@@ -25,6 +25,9 @@ struct AnimatorState {
     bool loop = false;
     std::vector<AnimationEvent> events;  // state time in seconds; sorted by time
     std::string next;       // entered when a non-looping state ends; empty: stays on its last pose
+    // Kept through a deactivation that cuts it short, and played to its end once the object shows
+    // again (a dialog's close must still switch the dialog off when its page was hidden meanwhile).
+    bool finishAfterHidden = false;
 
     float Length() const { return length >= 0.0f ? length : (clip ? clip->length() : 0.0f); }
     AnimatorState& Event(float time, std::string operation);

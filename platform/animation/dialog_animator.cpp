@@ -42,6 +42,7 @@ AnimatorControllerPtr DialogAnimator::Controller(const DialogAnimatorSettings& s
         SetLook(self, st.panelPath, s, 1.0f - Ease::InQuad(t), st.fade);
     };
     close.Event(st.closeDuration, "DeactiveBox");
+    close.finishAfterHidden = true;
 
     c->AddAnyStateTransition("TriOpen", "Open");
     c->AddAnyStateTransition("TriClose", "Close");

@@ -2,7 +2,8 @@
 // The game's dialog convention as a ready-made Animator: activate the dialog object and fire
 // "TriOpen" to pop it open (scale 0.8 → 1 with a small overshoot and a fade-in over about 0.2 s);
 // fire "TriClose" to close it faster (shrink and fade out), ending with the event "DeactiveBox",
-// which switches the object off. It runs on real time, so dialogs work while the game is paused.
+// which switches the object off (a close cut short by hiding the dialog's page ends once the page
+// shows again, so the dialog never comes back open). It runs on real time, so dialogs work while the game is paused.
 // The open state also fires "PlayAudioShow" at its start for a component that plays the dialog sound.
 // States: "Idle" (at rest, the default), "Open", "Close".
 #include <string>

@@ -1,5 +1,7 @@
 #include "platform/core/routine.h"
 
+#include <memory>
+
 #include "platform/core/world.h"
 
 namespace rl {
@@ -46,7 +48,8 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept { Park(h, Routin
 void WaitForEndOfFrame::await_suspend(Routine::Handle h) const noexcept { Park(h, RoutineRecord::Wait::EndOfFrame); }
 void WaitForFixedUpdate::await_suspend(Routine::Handle h) const noexcept { Park(h, RoutineRecord::Wait::FixedStep); }
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
-    if (RoutineRecord* r = Park(h, RoutineRecord::Wait::Until)) r->predicate = std::move(predicate);
+    std::unique_ptr<std::function<bool()>> taken(std::exchange(predicate, nullptr));
+    if (RoutineRecord* r = Park(h, RoutineRecord::Wait::Until); r && taken) r->predicate = std::move(*taken);
 }
 
 }  // namespace rl

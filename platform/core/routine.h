@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace rl {
@@ -90,8 +91,15 @@ struct WaitForFixedUpdate {
     void await_resume() const noexcept {}
 };
 // Resumes in the first routine phase where the predicate holds (checked once a frame).
+// GCC 12 destroys the temporaries of a co_await expression twice, so the awaiter owns nothing a
+// destructor would free: the predicate travels to the routine on the heap, and it may capture only
+// what needs no destructor (references, `this`, raw pointers, plain values).
 struct WaitUntil {
-    std::function<bool()> predicate;
+    template <class F>
+    WaitUntil(F f) : predicate(new std::function<bool()>(std::move(f))) {
+        static_assert(std::is_trivially_destructible_v<F>, "a WaitUntil predicate must not own its captures");
+    }
+    std::function<bool()>* predicate;  // taken over when the routine parks
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) noexcept;
     void await_resume() const noexcept {}

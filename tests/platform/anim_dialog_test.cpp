@@ -91,6 +91,34 @@ TEST_F(AnimDialogTest, OpensWithAPopAndClosesIntoDeactivationWhilePaused) {
     EXPECT_TRUE(dialog->activeSelf());
 }
 
+TEST_F(AnimDialogTest, AClosingDialogWhosePageIsHiddenStaysClosedWhenThePageReturns) {
+    // A result page replaces the main page in the same frame as the dialog's close button: the
+    // close is cut short, and the dialog must not be back, open, when the main page returns.
+    Animator* anim = DialogAnimator::Make(dialog);
+    GameObject* page = canvas->gameObject();
+    dialog->SetActive(true);
+    anim->SetTrigger("TriOpen");
+    Run(0.3f);
+    anim->SetTrigger("TriClose");
+    Run(0.05f);
+    page->SetActive(false);
+    Run(0.5f);
+    page->SetActive(true);
+    Run(0.2f);
+    EXPECT_FALSE(dialog->activeSelf());
+
+    // Cut short while opening, it comes back open and at rest.
+    dialog->SetActive(true);
+    anim->SetTrigger("TriOpen");
+    Run(0.05f);
+    page->SetActive(false);
+    page->SetActive(true);
+    Run(0.3f);
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_TRUE(anim->IsName("Idle"));
+    EXPECT_FLOAT_EQ(alpha(), 1.0f);
+}
+
 TEST_F(AnimDialogTest, TheDialogsOwnComponentReceivesTheEvents) {
     OperationRegistry::Register<MessageBox>("DeactiveBox", &MessageBox::DeactiveBox);
     OperationRegistry::Register<MessageBox>("PlayAudioShow", &MessageBox::PlayAudioShow);

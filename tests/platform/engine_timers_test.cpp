@@ -30,6 +30,12 @@ public:
         co_await WaitUntil{[this] { return calls > 0; }};
         steps.push_back("child");
     }
+    // A predicate too big for std::function's inline room lives on the heap: the compiler's double
+    // destruction of co_await temporaries freed it twice.
+    Routine WaitOnThree(const int& a, const int& b, const int& c) {
+        co_await WaitUntil{[&a, &b, &c] { return a + b + c == 3; }};
+        steps.push_back("three");
+    }
     Routine Realtime() {
         co_await WaitForSecondsRealtime{0.5f};
         steps.push_back("realtime");
@@ -119,6 +125,19 @@ TEST_F(EngineTimers, RoutineWaitsResumeInTheirPhases) {
     EXPECT_EQ(host->steps.back(), "after-child");
     Frames(2, 0.02);
     EXPECT_EQ(host->steps.back(), "end-of-frame");
+    EXPECT_EQ(World::Get().routineCount(), 0u);
+}
+
+TEST_F(EngineTimers, APredicateWaitOwnsItsPredicateOnceWhetherItEndsOrIsStopped) {
+    int a = 0, b = 0, c = 0;
+    host->StartCoroutine(host->WaitOnThree(a, b, c));
+    const RoutineId stopped = host->StartCoroutine(host->WaitOnThree(a, b, c));
+    Frames(3);
+    EXPECT_TRUE(host->steps.empty());
+    host->StopCoroutine(stopped);
+    a = b = c = 1;
+    Frames(2);
+    EXPECT_EQ(host->steps, std::vector<std::string>{"three"});
     EXPECT_EQ(World::Get().routineCount(), 0u);
 }
 
