@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/input.h"
+
 namespace rl {
 
 HouseAdsProvider::HouseAdsProvider(ViewHook viewHook) : viewHook_(std::move(viewHook)) {}
+
+HouseAdsProvider::~HouseAdsProvider() { ReleaseKeys(); }
 
 HouseAdView* HouseAdsProvider::View() const { return viewHook_ ? viewHook_() : nullptr; }
 
@@ -51,6 +55,8 @@ void HouseAdsProvider::Present(VideoAdKind kind, bool toListener) {
         return;
     }
     showing_ = true;
+    Input::SetKeysCaptured(true);
+    holdsKeys_ = true;
     showingToListener_ = toListener;
     rewardReported_ = false;
     elapsed_ = 0.0f;
@@ -82,9 +88,16 @@ HouseAdFrame HouseAdsProvider::FrameAt(float elapsed) const {
     return f;
 }
 
+void HouseAdsProvider::ReleaseKeys() {
+    if (!holdsKeys_) return;
+    holdsKeys_ = false;
+    Input::SetKeysCaptured(false);  // the key that closed the card stays swallowed for its frame
+}
+
 void HouseAdsProvider::CloseCard() {
     if (!showing_) return;
     showing_ = false;
+    ReleaseKeys();
     if (HouseAdView* view = View()) view->Dismiss();
     pending_.push_back({frame_.kind, Event::Closed, showingToListener_});
 }
@@ -95,6 +108,7 @@ void HouseAdsProvider::Poll(float unscaledDelta) {
         if (!view) {
             // The card went with its scene: what was on screen counts as closed.
             showing_ = false;
+            ReleaseKeys();
             pending_.push_back({frame_.kind, Event::Closed, showingToListener_});
         } else {
             elapsed_ += std::max(0.0f, unscaledDelta);
@@ -104,6 +118,8 @@ void HouseAdsProvider::Poll(float unscaledDelta) {
                 pending_.push_back({frame_.kind, Event::Rewarded, showingToListener_});
             }
             view->Refresh(frame_);
+            const bool mayClose = frame_.kind == VideoAdKind::Rewarded || frame_.finished;
+            if (mayClose && Input::GetTypingKeyDown(KeyCode::Escape)) CloseCard();
         }
     }
     // Only what was due when this poll began: a handler that asks again hears back next time.

@@ -10,6 +10,8 @@
 // splash, and the menu keeps no free strip at the top or bottom for a banner (its corners hold the
 // counters, its bottom the button rows).
 // A load fails when no card can be painted (no view, or a view without slides).
+// While a card is up it holds the keys, so nothing under it hears them; the back key is its own
+// close (a rewarded card's corner cross, an interstitial's skip once its countdown is over).
 #include <array>
 #include <deque>
 #include <functional>
@@ -29,6 +31,7 @@ public:
     using ViewHook = std::function<HouseAdView*()>;
 
     explicit HouseAdsProvider(ViewHook viewHook = {});
+    ~HouseAdsProvider() override;
 
     float rewardedSeconds = 5.0f;      // countdown of a rewarded card
     float interstitialSeconds = 2.0f;  // countdown of an interstitial before it may be skipped
@@ -81,6 +84,8 @@ private:
     bool bannerTop_ = false, bannerBottom_ = false;
     // The card on screen.
     bool showing_ = false;
+    bool holdsKeys_ = false;  // the card took the keys when it opened
+    void ReleaseKeys();
     bool showingToListener_ = false;
     bool rewardReported_ = false;
     float elapsed_ = 0.0f;

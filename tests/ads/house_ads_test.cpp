@@ -2,6 +2,7 @@
 // order, and what the controller's callers hear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/ads/house_ads_provider.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 
 namespace rl {
 namespace {
@@ -143,6 +145,46 @@ TEST_F(HouseAdsTest, TheDisplayInterstitialIsSkippableOnlyAfterItsCountdownAndTe
     house.LoadInterstitial();
     house.ShowInterstitial();
     EXPECT_TRUE(house.isShowing());
+}
+
+TEST_F(HouseAdsTest, ACardHoldsTheKeysAndTheBackKeyIsItsClose) {
+    Input::Reset();
+    // A frame in which the key goes down (its release waits in the next frame's batch).
+    const auto press = [](KeyCode k) {
+        Input::BeginFrame();  // the previous key's release
+        Input::QueueKey(k, true);
+        Input::QueueFrameBreak();
+        Input::QueueKey(k, false);
+        Input::QueueFrameBreak();
+        Input::BeginFrame();
+    };
+    house.Initialize();
+    house.ShowInterstitial();
+    ASSERT_TRUE(house.isShowing());
+    press(KeyCode::Return);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));  // nothing under the card starts a run
+    press(KeyCode::Escape);
+    house.Poll(0.5f);
+    EXPECT_TRUE(house.isShowing());  // an interstitial is not skipped before its countdown
+    Input::BeginFrame();
+    Input::BeginFrame();
+    house.Poll(2.0f);
+    press(KeyCode::Escape);
+    house.Poll(0.0f);
+    EXPECT_FALSE(house.isShowing());
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));  // the closing key stays the card's
+    press(KeyCode::Escape);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));  // and the keys are the game's again
+
+    house.Load(VideoAdKind::Rewarded, "house-rewarded");
+    house.Poll(0.0f);
+    house.Show(VideoAdKind::Rewarded);
+    press(KeyCode::Escape);
+    house.Poll(0.25f);
+    house.Poll(0.0f);
+    EXPECT_FALSE(house.isShowing());  // the corner cross: closed early, no reward
+    EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "rewarded"), 0);
+    Input::Reset();
 }
 
 // ---------------------------------------------------------------- the controller
