@@ -4,6 +4,7 @@
 
 #include "content/ui/icon_painter.h"
 #include "core/modules.h"
+#include "frontend/back_key_close.h"
 #include "frontend/deactive_message_box.h"
 #include "frontend/dialog_texts.h"
 #include "platform/animation/dialog_animator.h"
@@ -92,12 +93,20 @@ void ClearCloseButton(GameObject* panel) {
         Rt(title->GetComponent<Text>())->Stretch(kCloseClearance, 0.0f, kCloseClearance, 0.0f);
 }
 
-Button* AddCloseButton(GameObject* panel) {
+void CloseOnBackKey(GameObject* root, Button* button) {
+    if (!root || !button) return;
+    BackKeyClose* back = root->GetComponent<BackKeyClose>();
+    if (!back) back = root->AddComponent<BackKeyClose>();
+    back->closeButton = button;
+}
+
+Button* AddCloseButton(GameObject* panel, bool backKey) {
     Button* close = AddButton(panel, "ButClose", "", {44.0f, 44.0f}, look::kRed, {0.0f, 0.0f});
     Rt(close)->Place({1.0f, 1.0f}, {-12.0f, -9.0f}, {44.0f, 44.0f}, {1.0f, 1.0f});
     if (Image* img = close->gameObject()->GetComponent<Image>()) img->SetSprite(SpriteFactory::Circle(64));
     Rt(Label(close->gameObject(), "Text", "X", 24.0f, look::kWhite, {44.0f, 44.0f}))->Stretch();
     ClearCloseButton(panel);
+    if (backKey) CloseOnBackKey(panel->parent(), close);
     return close;
 }
 

@@ -32,7 +32,11 @@ Image* AddIcon(GameObject* parent, const char* name, const char* icon, float siz
                glm::vec4 color = look::kWhite);
 
 // A round red "X" in a dialog panel's top-right corner, over its header band, named "ButClose".
-Button* AddCloseButton(GameObject* panel);
+// The device's back key presses it while the dialog is on top, unless the dialog has a back-key
+// rule of its own (`backKey` false).
+Button* AddCloseButton(GameObject* panel, bool backKey = true);
+// The back key presses `button` while the dialog `root` is on top.
+void CloseOnBackKey(GameObject* root, Button* button);
 // Narrows the header title of a panel made by MakeDialog so it keeps clear of a close button in the
 // band's corner (AddCloseButton does it itself).
 void ClearCloseButton(GameObject* panel);

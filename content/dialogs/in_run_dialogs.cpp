@@ -181,6 +181,7 @@ BuyKeys BuildBuyKeys(GameObject* canvas) {
     Button* cancel = AddButton(d.panel, "ButCancel", Tr("menuCancel"), {140.0f, 58.0f}, look::kRed, {78.0f, -105.0f}, 24.0f);
     apply->onClick.AddListener(buy, &MessageBuyKeys::ButtonApply);
     cancel->onClick.AddListener(buy, &MessageBuyKeys::ButtonCancel);
+    CloseOnBackKey(d.root, cancel);
     out.apply = ButtonLabel(apply);
     out.cancel = ButtonLabel(cancel);
     d.root->SetActive(false);
@@ -223,6 +224,7 @@ GameObject* BuildRate(GameObject* canvas) {
     AddIcon(close->gameObject(), "Icon", "plus", 28.0f, {0.0f, 0.0f});
     close->gameObject()->transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     close->onClick.AddListener(rate, &MessageRate::ButtonCloseClick);
+    CloseOnBackKey(d.root, close);
     ClearCloseButton(d.panel);
     // The rate dialog lives in the menu: its object is found by name (d.root) when wired.
     d.root->SetActive(false);

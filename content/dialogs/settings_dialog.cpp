@@ -163,7 +163,7 @@ GameObject* BuildSetting(GameObject* canvas, MessageSetting*& out) {
     Dialog d = MakeDialog(canvas, "MesSetting", kPanel, look::kHeaderBlue, Tr("menuSetting"));
     auto* s = d.root->AddComponent<MessageSetting>();
     s->textTitle = d.title;
-    Button* close = AddCloseButton(d.panel);
+    Button* close = AddCloseButton(d.panel, false);  // the dialog's own back-key rule
     close->onClick.AddListener(s, &MessageSetting::ButtonCloseMessage);
 
     Row lang = AddRow(d.panel, 0, "Language", "menuLanguage", look::kBlue);
@@ -240,7 +240,7 @@ GameObject* BuildListLanguage(GameObject* canvas, MessageListLanguage*& out) {
     Dialog d = MakeDialog(canvas, "ListLanguageBox", size, look::kHeaderGreen, Tr("menuLanguage"), 0.35f);
     auto* list = d.root->AddComponent<MessageListLanguage>();
     list->textTitle = d.title;
-    Button* close = AddCloseButton(d.panel);
+    Button* close = AddCloseButton(d.panel, false);  // the list's own back-key rule
     close->onClick.AddListener(list, &MessageListLanguage::CloseListLanguage);
 
     RectTransform* content = UiBuilder::AddElement("Content", d.panel, {size.x - 40.0f, size.y - 90.0f});

@@ -145,4 +145,9 @@ TEST(OnlineRace, TheFirstRoomsRivalIsPassedAndTheWonRaceIsBanked) {
     EXPECT_NE(r.out.find("\"totalWin\":1"), std::string::npos) << r.out;
 }
 
+TEST(BackKey, ClosesTheDialogOnTopThenThePageThenOpensTheSettings) {
+    const ScriptRun r = PlayScript("back_key");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 }  // namespace

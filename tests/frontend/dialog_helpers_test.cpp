@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "core/modules.h"
+#include "frontend/back_key_close.h"
 #include "frontend/button_status.h"
 #include "frontend/call_ani_random.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -65,6 +68,48 @@ TEST_F(DialogHelpersTest, RandomTriggerWaitsForTheMainPageButKeepsRescheduling) 
     mainPage->SetActive(true);
     for (int i = 0; i < 11; ++i) World::Get().Frame(0.05);
     EXPECT_TRUE(animator->GetTrigger("TriPlay"));
+}
+
+TEST_F(DialogHelpersTest, TheBackKeyClosesOnlyTheDialogOnTop) {
+    Input::Reset();
+    Canvas* canvas = Canvas::Create("Canvas");
+    std::string pressed;
+    const auto dialog = [&](const char* name) {
+        GameObject* root = GameObject::Create(name, canvas->gameObject());
+        Button* close = UiBuilder::AddButton("ButClose", root, "", {40.0f, 40.0f}, glm::vec4(1.0f));
+        close->onClick.AddListener([&pressed, root] {
+            pressed += root->name + " ";
+            root->SetActive(false);
+        });
+        root->AddComponent<BackKeyClose>()->closeButton = close;
+        root->SetActive(false);
+        return root;
+    };
+    const auto frameWithBack = [] {
+        Input::QueueKey(KeyCode::Escape, true);
+        Input::QueueFrameBreak();
+        Input::QueueKey(KeyCode::Escape, false);
+        Input::QueueFrameBreak();
+        for (int i = 0; i < 2; ++i) {
+            Input::BeginFrame();
+            World::Get().Frame(1.0 / 60.0);
+        }
+    };
+    GameObject* missions = dialog("Missions");
+    GameObject* login = dialog("Login");
+    missions->SetActive(true);
+    World::Get().Frame(1.0 / 60.0);
+    login->SetActive(true);  // over the missions
+    World::Get().Frame(1.0 / 60.0);
+    EXPECT_TRUE(BackKeyClose::AnyOpen());
+    frameWithBack();
+    EXPECT_EQ(pressed, "Login ");  // one press, one dialog: the one on top
+    frameWithBack();
+    EXPECT_EQ(pressed, "Login Missions ");
+    frameWithBack();
+    EXPECT_EQ(pressed, "Login Missions ");  // nothing left to close
+    EXPECT_FALSE(BackKeyClose::AnyOpen());
+    Input::Reset();
 }
 
 }  // namespace
