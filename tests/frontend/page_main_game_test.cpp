@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
+#include "tests/support/ui_frames.h"
 
 namespace rl {
 namespace {
@@ -51,12 +52,7 @@ protected:
         Frame();  // Start: the reset
         return page;
     }
-    static void Frame(int n = 1) {
-        for (int i = 0; i < n; ++i) {
-            Input::BeginFrame();
-            World::Get().Frame(1.0 / 60.0);
-        }
-    }
+    static void Frame(int n = 1) { rl::testing::UiFrames(n); }
     static void Press(glm::vec2 p) {
         Input::QueuePointerDown(0, p);
         Input::QueueFrameBreak();
