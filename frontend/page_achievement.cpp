@@ -6,8 +6,8 @@
 #include "ads/ads_controller.h"
 #include "core/effect_up_score.h"
 #include "core/modules.h"
-#include "frontend/back_key_close.h"
 #include "frontend/dialog_helpers.h"
+#include "frontend/dialog_keys.h"
 #include "frontend/dialog_texts.h"
 #include "frontend/page_main_game.h"
 #include "frontend/text_loading.h"
@@ -495,7 +495,7 @@ void PageAchievement::BlinkDoubleCoin() {
 void PageAchievement::Update() {
     // Not on the frame that opened the page: the key that led here must not lead straight back.
     // A dialog over the page (the social login) takes the back key first.
-    if (Time::frameCount() != startedFrame_ && Input::GetKeyDown(KeyCode::Escape) && !BackKeyClose::AnyOpen())
+    if (Time::frameCount() != startedFrame_ && Input::GetKeyDown(KeyCode::Escape) && !DialogKeys::AnyOpen())
         ButtonGoHomeClick();
 }
 

@@ -659,12 +659,16 @@ void PageMainGame::InputButtonUp() {
 }
 
 void PageMainGame::HandleKeys() {
-    // Desktop play: each arrow is one whole swipe, space the double tap, Escape the back key.
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) Command(Move::left, true);
-    if (Input::GetKeyDown(KeyCode::RightArrow)) Command(Move::right, true);
-    if (Input::GetKeyDown(KeyCode::UpArrow)) Command(Move::up, true);
-    if (Input::GetKeyDown(KeyCode::DownArrow)) Command(Move::down, true);
-    if (Input::GetKeyDown(KeyCode::Space)) Command(Move::skis, false);
+    // Desktop play: each arrow is one whole swipe, space the double tap, Escape the back key. The
+    // keys belong to a dialog while one is up (its own keys: frontend/dialog_keys.h).
+    const bool dialog = AnyDialogOpen();
+    if (!dialog) {
+        if (Input::GetKeyDown(KeyCode::LeftArrow)) Command(Move::left, true);
+        if (Input::GetKeyDown(KeyCode::RightArrow)) Command(Move::right, true);
+        if (Input::GetKeyDown(KeyCode::UpArrow)) Command(Move::up, true);
+        if (Input::GetKeyDown(KeyCode::DownArrow)) Command(Move::down, true);
+        if (Input::GetKeyDown(KeyCode::Space)) Command(Move::skis, false);
+    }
     // Without a pointer (keyboard, game controller) space or Enter is the tap on play.
     if ((Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) &&
         Modules::statusGame == StatusGame::menu && Shown(butPlay) && Shown(containUIMenu) && !AnyDialogOpen())

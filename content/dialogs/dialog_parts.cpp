@@ -4,8 +4,8 @@
 
 #include "content/ui/icon_painter.h"
 #include "core/modules.h"
-#include "frontend/back_key_close.h"
 #include "frontend/deactive_message_box.h"
+#include "frontend/dialog_keys.h"
 #include "frontend/dialog_texts.h"
 #include "platform/animation/dialog_animator.h"
 #include "platform/core/game_object.h"
@@ -93,11 +93,19 @@ void ClearCloseButton(GameObject* panel) {
         Rt(title->GetComponent<Text>())->Stretch(kCloseClearance, 0.0f, kCloseClearance, 0.0f);
 }
 
+namespace {
+DialogKeys* KeysOf(GameObject* root) {
+    DialogKeys* keys = root->GetComponent<DialogKeys>();
+    return keys ? keys : root->AddComponent<DialogKeys>();
+}
+}  // namespace
+
 void CloseOnBackKey(GameObject* root, Button* button) {
-    if (!root || !button) return;
-    BackKeyClose* back = root->GetComponent<BackKeyClose>();
-    if (!back) back = root->AddComponent<BackKeyClose>();
-    back->closeButton = button;
+    if (root && button) KeysOf(root)->closeButton = button;
+}
+
+void ConfirmOnKey(GameObject* root, Button* button) {
+    if (root && button) KeysOf(root)->confirmButton = button;
 }
 
 Button* AddCloseButton(GameObject* panel, bool backKey) {

@@ -37,6 +37,8 @@ Image* AddIcon(GameObject* parent, const char* name, const char* icon, float siz
 Button* AddCloseButton(GameObject* panel, bool backKey = true);
 // The back key presses `button` while the dialog `root` is on top.
 void CloseOnBackKey(GameObject* root, Button* button);
+// Enter or space (a gamepad's A) presses `button`, the dialog's main one, while `root` is on top.
+void ConfirmOnKey(GameObject* root, Button* button);
 // Narrows the header title of a panel made by MakeDialog so it keeps clear of a close button in the
 // band's corner (AddCloseButton does it itself).
 void ClearCloseButton(GameObject* panel);

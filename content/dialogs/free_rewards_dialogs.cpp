@@ -80,6 +80,7 @@ GameObject* BuildOne(GameObject* canvas, CooldownReward* (*add)(GameObject*), co
                               {0.0f, -168.0f}, 24.0f);
     watch->onClick.AddListener(cool, &CooldownReward::ButtonViewAdsClick);
     cool->textStatus = ButtonLabel(watch);
+    ConfirmOnKey(d.root, watch);
 
     d.root->SetActive(false);
     return d.root;

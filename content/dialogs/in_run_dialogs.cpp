@@ -126,6 +126,8 @@ GameObject* BuildSaveMe(GameObject* canvas) {
     Button* button = AddButton(d.panel, "ButSaveMe", "", {170.0f, 170.0f}, look::kBlue, {0.0f, 40.0f});
     if (Image* img = button->gameObject()->GetComponent<Image>()) img->SetSprite(SpriteFactory::Circle(128));
     button->onClick.AddListener(save, &MessageSaveMe::ButtonSaveMeClick);
+    ConfirmOnKey(d.root, button);
+    CloseOnBackKey(d.root, outside);  // the back key declines, like a tap outside
     Image* back = UiBuilder::AddImage("RingBack", button->gameObject(), {196.0f, 196.0f}, look::kRingBack,
                                       SpriteFactory::Ring(256, 22.0f));
     Rt(back)->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {196.0f, 196.0f});
@@ -182,6 +184,7 @@ BuyKeys BuildBuyKeys(GameObject* canvas) {
     apply->onClick.AddListener(buy, &MessageBuyKeys::ButtonApply);
     cancel->onClick.AddListener(buy, &MessageBuyKeys::ButtonCancel);
     CloseOnBackKey(d.root, cancel);
+    ConfirmOnKey(d.root, apply);
     out.apply = ButtonLabel(apply);
     out.cancel = ButtonLabel(cancel);
     d.root->SetActive(false);
@@ -203,6 +206,8 @@ BonusFirst BuildBonusFirst(GameObject* canvas) {
     Button* collect = AddButton(d.panel, "ButCollect", Tr("playBonusButton"), {200.0f, 60.0f}, look::kGreen,
                                 {0.0f, -135.0f});
     collect->onClick.AddListener(bonus, &MessageBonusFirst::ButtonCloseBox);
+    ConfirmOnKey(d.root, collect);
+    CloseOnBackKey(d.root, collect);  // its only way on
     d.root->SetActive(false);
     return {d.root, d.title, content, ButtonLabel(collect)};
 }
@@ -225,6 +230,7 @@ GameObject* BuildRate(GameObject* canvas) {
     close->gameObject()->transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
     close->onClick.AddListener(rate, &MessageRate::ButtonCloseClick);
     CloseOnBackKey(d.root, close);
+    ConfirmOnKey(d.root, go);
     ClearCloseButton(d.panel);
     // The rate dialog lives in the menu: its object is found by name (d.root) when wired.
     d.root->SetActive(false);

@@ -244,6 +244,9 @@ GameObject* BuildResultBox(MessageResultOnline*& box) {
     Button* okay = AddButton(card->gameObject(), "ButOkay", Tr("playBonusButton"), {220.0f, 64.0f}, look::kGreen,
                              {0.0f, -55.0f});
     okay->onClick.AddListener(box, &MessageResultOnline::ButtonOkayClick);
+    // Keyboard and gamepad: either key goes on, as the box has no other way.
+    ConfirmOnKey(root, okay);
+    CloseOnBackKey(root, okay);
     box->textButOkay = ButtonLabel(okay);
     box->textTitle = title;
     box->textRival = rival;

@@ -35,6 +35,7 @@ GameObject* BuildShare(GameObject* canvas) {
     share->textNote = note;
     Button* go = AddButton(d.panel, "ButShare", Tr("menuButtonShare"), {220.0f, 60.0f}, look::kGreen, {0.0f, -110.0f});
     go->onClick.AddListener(share, &MessageShareFB::ButtonShareClick);
+    ConfirmOnKey(d.root, go);
     share->textButton = ButtonLabel(go);
     AddCloseButton(d.panel)->onClick.AddListener(share, &MessageShareFB::ButtonCloseClick);
     d.root->SetActive(false);
@@ -53,6 +54,7 @@ GameObject* BuildInvite(GameObject* canvas) {
     invite->textNote = note;
     Button* go = AddButton(d.panel, "ButInvite", Tr("menuButtonInvite"), {220.0f, 60.0f}, look::kGreen, {0.0f, -130.0f});
     go->onClick.AddListener(invite, &MessageInviteFB::ButtonInviteClick);
+    ConfirmOnKey(d.root, go);
     invite->textButton = ButtonLabel(go);
     AddCloseButton(d.panel)->onClick.AddListener(invite, &MessageInviteFB::ButtonCloseClick);
     d.root->SetActive(false);
@@ -81,6 +83,7 @@ void BuildLogin(GameObject* canvas) {
     login->SetupField();
     Button* go = AddButton(d.panel, "ButLogin", Tr("menuLogIn"), {220.0f, 60.0f}, kSocialBlue, {0.0f, -95.0f});
     go->onClick.AddListener(login, &MessageLoginFB::ButtonLoginClick);
+    ConfirmOnKey(d.root, go);
     login->textButton = ButtonLabel(go);
     login->buttonLogin = go;
     AddCloseButton(d.panel)->onClick.AddListener(login, &MessageLoginFB::ButtonCloseClick);

@@ -150,4 +150,10 @@ TEST(BackKey, ClosesTheDialogOnTopThenThePageThenOpensTheSettings) {
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
 }
 
+TEST(KeysOnly, AWholeLoopWithoutAPointer) {
+    const ScriptRun r = PlayScript("keys_only_loop");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"statusGame\":\"menu\""), std::string::npos) << r.out;
+}
+
 }  // namespace

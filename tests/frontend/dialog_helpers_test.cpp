@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/modules.h"
-#include "frontend/back_key_close.h"
+#include "frontend/dialog_keys.h"
 #include "frontend/button_status.h"
 #include "frontend/call_ani_random.h"
 #include "platform/animation/animator.h"
@@ -70,45 +70,49 @@ TEST_F(DialogHelpersTest, RandomTriggerWaitsForTheMainPageButKeepsRescheduling) 
     EXPECT_TRUE(animator->GetTrigger("TriPlay"));
 }
 
-TEST_F(DialogHelpersTest, TheBackKeyClosesOnlyTheDialogOnTop) {
+TEST_F(DialogHelpersTest, TheDialogKeyssOnlyTheDialogOnTop) {
     Input::Reset();
     Canvas* canvas = Canvas::Create("Canvas");
     std::string pressed;
     const auto dialog = [&](const char* name) {
         GameObject* root = GameObject::Create(name, canvas->gameObject());
-        Button* close = UiBuilder::AddButton("ButClose", root, "", {40.0f, 40.0f}, glm::vec4(1.0f));
-        close->onClick.AddListener([&pressed, root] {
-            pressed += root->name + " ";
-            root->SetActive(false);
-        });
-        root->AddComponent<BackKeyClose>()->closeButton = close;
+        auto* keys = root->AddComponent<DialogKeys>();
+        for (const char* button : {"Close", "Go"}) {
+            Button* b = UiBuilder::AddButton(button, root, "", {40.0f, 40.0f}, glm::vec4(1.0f));
+            b->onClick.AddListener([&pressed, root, button] {
+                pressed += root->name + ":" + button + " ";
+                root->SetActive(false);
+            });
+            (std::string(button) == "Close" ? keys->closeButton : keys->confirmButton) = b;
+        }
         root->SetActive(false);
         return root;
     };
-    const auto frameWithBack = [] {
-        Input::QueueKey(KeyCode::Escape, true);
+    const auto frameWith = [](KeyCode key) {
+        Input::QueueKey(key, true);
         Input::QueueFrameBreak();
-        Input::QueueKey(KeyCode::Escape, false);
+        Input::QueueKey(key, false);
         Input::QueueFrameBreak();
         for (int i = 0; i < 2; ++i) {
             Input::BeginFrame();
             World::Get().Frame(1.0 / 60.0);
         }
     };
+    const auto frameWithBack = [&] { frameWith(KeyCode::Escape); };
     GameObject* missions = dialog("Missions");
     GameObject* login = dialog("Login");
     missions->SetActive(true);
     World::Get().Frame(1.0 / 60.0);
     login->SetActive(true);  // over the missions
     World::Get().Frame(1.0 / 60.0);
-    EXPECT_TRUE(BackKeyClose::AnyOpen());
+    EXPECT_TRUE(DialogKeys::AnyOpen());
     frameWithBack();
-    EXPECT_EQ(pressed, "Login ");  // one press, one dialog: the one on top
+    EXPECT_EQ(pressed, "Login:Close ");  // one press, one dialog: the one on top
+    frameWith(KeyCode::Return);
+    EXPECT_EQ(pressed, "Login:Close Missions:Go ");  // Enter (a gamepad's A) is its main button
     frameWithBack();
-    EXPECT_EQ(pressed, "Login Missions ");
-    frameWithBack();
-    EXPECT_EQ(pressed, "Login Missions ");  // nothing left to close
-    EXPECT_FALSE(BackKeyClose::AnyOpen());
+    EXPECT_EQ(pressed, "Login:Close Missions:Go ");  // nothing left
+    EXPECT_FALSE(DialogKeys::AnyOpen());
     Input::Reset();
 }
 
