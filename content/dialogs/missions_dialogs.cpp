@@ -74,6 +74,25 @@ void IconWithAmount(GameObject* content, const char* iconName, const char* textN
     amount->alignH = TextAlignH::Left;
 }
 
+// What both dialogs take from their frame: the parts of the shared flow and its two buttons.
+GameObject* Wire(DailyRecordDialog* c, const Parts& p) {
+    c->messageBox = p.dialog.root;
+    c->parentContent = p.content;
+    c->imageButApplyCancel = p.applyCancel->gameObject()->GetComponent<Image>();
+    c->colorApply = look::kGreen;
+    c->colorCancel = look::kRed;
+    c->textTitle = p.dialog.title;
+    c->textInfo = p.info;
+    c->textNote = p.note;
+    c->textNoContent = p.noContent;
+    c->textApplyCancel = ButtonLabel(p.applyCancel);
+    p.applyCancel->onClick.AddListener(c, &DailyRecordDialog::ButtonApplyCancelClick);
+    p.close->onClick.AddListener(c, &DailyRecordDialog::ButtonCloseClick);
+    c->HandleFailLoad();
+    p.dialog.root->SetActive(false);
+    return p.dialog.root;
+}
+
 GameObject* BuildMissions(GameObject* canvas) {
     Parts p = BuildFrame(canvas, "MissionsBox", look::kHeaderBlue, "menuMissions", "menuTitleMissions",
                          "menuNoMissions", "menuNoteMissions");
@@ -88,25 +107,11 @@ GameObject* BuildMissions(GameObject* canvas) {
     Image* arrow = AddIcon(p.content, "Arrow", "arrow", 40.0f, {0.0f, 0.0f}, look::kGold);
     arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
 
-    c->messageBox = p.dialog.root;
-    c->parentContent = p.content;
     c->iconRequire = require;
     c->numRequire = numRequire;
     c->iconResult = result;
     c->numResult = numResult;
-    c->imageButApplyCancel = p.applyCancel->gameObject()->GetComponent<Image>();
-    c->colorApply = look::kGreen;
-    c->colorCancel = look::kRed;
-    c->textTitle = p.dialog.title;
-    c->textInfo = p.info;
-    c->textNote = p.note;
-    c->textNoContent = p.noContent;
-    c->textApplyCancel = ButtonLabel(p.applyCancel);
-    p.applyCancel->onClick.AddListener(c, &MissionsController::ButtonApplyCancelClick);
-    p.close->onClick.AddListener(c, &MissionsController::ButtonCloseClick);
-    c->HandleFailLoad();
-    p.dialog.root->SetActive(false);
-    return p.dialog.root;
+    return Wire(c, p);
 }
 
 GameObject* BuildChallenge(GameObject* canvas) {
@@ -118,22 +123,8 @@ GameObject* BuildChallenge(GameObject* canvas) {
     Rt(word)->Place({0.5f, 0.5f}, {30.0f, 0.0f}, {kContent.x - 100.0f, kContent.y});
     word->wrap = false;
 
-    c->messageBox = p.dialog.root;
-    c->parentContent = p.content;
     c->textValueText = word;
-    c->imageButApplyCancel = p.applyCancel->gameObject()->GetComponent<Image>();
-    c->colorApply = look::kGreen;
-    c->colorCancel = look::kRed;
-    c->textTitle = p.dialog.title;
-    c->textInfo = p.info;
-    c->textNote = p.note;
-    c->textNoContent = p.noContent;
-    c->textApplyCancel = ButtonLabel(p.applyCancel);
-    p.applyCancel->onClick.AddListener(c, &ChallengeController::ButtonApplyCancelClick);
-    p.close->onClick.AddListener(c, &ChallengeController::ButtonCloseClick);
-    c->HandleFailLoad();
-    p.dialog.root->SetActive(false);
-    return p.dialog.root;
+    return Wire(c, p);
 }
 
 }  // namespace
