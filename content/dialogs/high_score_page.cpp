@@ -15,7 +15,6 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/gradient.h"
@@ -60,12 +59,7 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     GameObject* camObj = GameObject::Create("MainCamera", root);
     camObj->transform().localPosition = kCameraOffset;
     camObj->transform().SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = Camera::ClearFlags::SolidColor;
-    cam->backgroundColor = look::kStageSky;
-    cam->depth = 5.0f;
-    cam->curved = false;
-    cam->fieldOfView = 40.0f;
+    AddStageCamera(camObj, look::kStageSky, 40.0f);
     // Light rays fanning out behind the hero, in a warm tone over the stage colour.
     AddRayFan(root, "Sunburst", {0.0f, 2.2f, kBurstDistance}, kRays, kRayRadius, {1.0f, 0.71f, 0.42f, 1.0f});
     AddPodium(root, kPodiumRadius);

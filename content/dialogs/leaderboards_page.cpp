@@ -12,7 +12,6 @@
 #include "frontend/page_main_game.h"
 #include "frontend/text_loading.h"
 #include "platform/core/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -447,12 +446,7 @@ GameObject* BuildLeaderboardsPage(PageMainGame* mainPage) {
     root->transform().localPosition = kBoardStage;
     GameObject* camObj = GameObject::Create("MainCamera", root);
     camObj->transform().localPosition = kCameraOffset;
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = Camera::ClearFlags::SolidColor;
-    cam->backgroundColor = kSky;
-    cam->depth = 5.0f;
-    cam->curved = false;
-    cam->fieldOfView = kCameraFov;
+    AddStageCamera(camObj, kSky, kCameraFov);
     BuildBackdrop(root);
 
     Parts p;

@@ -14,7 +14,6 @@
 #include "platform/animation/animator_controller.h"
 #include "platform/animation/ease.h"
 #include "platform/core/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -316,12 +315,7 @@ GameObject* BuildMysteryBoxPage(PageMainGame* page) {
     GameObject* camObj = GameObject::Create("MainCamera", root);
     camObj->transform().localPosition = kCameraOffset;
     camObj->transform().SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = Camera::ClearFlags::SolidColor;
-    cam->backgroundColor = kStageViolet;
-    cam->depth = 5.0f;
-    cam->curved = false;
-    cam->fieldOfView = 40.0f;
+    AddStageCamera(camObj, kStageViolet, 40.0f);
     BuildStage(root);
 
     // Templates stay active under a hidden holder, so their copies show at once.

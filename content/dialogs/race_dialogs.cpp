@@ -17,7 +17,6 @@
 #include "online/run_effect_view_enemy.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -189,12 +188,7 @@ GameObject* BuildResultStage() {
     GameObject* camObj = GameObject::Create("Camera", facing);
     camObj->transform().localPosition = kCameraOffset;
     camObj->transform().SetLocalEulerAngles({1.0f, 0.0f, 0.0f});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = Camera::ClearFlags::SolidColor;
-    cam->backgroundColor = {0.05f, 0.07f, 0.2f, 1.0f};
-    cam->depth = 5.0f;
-    cam->curved = false;
-    cam->fieldOfView = 40.0f;
+    AddStageCamera(camObj, {0.05f, 0.07f, 0.2f, 1.0f}, 40.0f);
     // The backdrop and the rays take the win or loss colours.
     MeshBuilder back;
     back.AddQuad({0.0f, 2.0f, 30.0f}, {120.0f, 80.0f}, glm::vec4(1.0f));

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -23,6 +24,16 @@ GameObject* AddRayFan(GameObject* root, const std::string& name, glm::vec3 cente
     auto mat = Material::Create(name, Material::Shader::Unlit);
     mat->fog = false;
     return MeshRenderer::CreateObject(name, root, b.Build(name), mat);
+}
+
+Camera* AddStageCamera(GameObject* camObj, glm::vec4 sky, float fov) {
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = Camera::ClearFlags::SolidColor;
+    cam->backgroundColor = sky;
+    cam->depth = 5.0f;
+    cam->curved = false;
+    if (fov > 0.0f) cam->fieldOfView = fov;
+    return cam;
 }
 
 GameObject* AddPodium(GameObject* root, float radius) {

@@ -12,7 +12,6 @@
 #include "core/modules.h"
 #include "frontend/page_main_game.h"
 #include "platform/core/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
@@ -162,12 +161,7 @@ GameObject* BuildHeroPage(PageMainGame* page) {
     GameObject* camObj = GameObject::Create("MainCamera", root);
     camObj->transform().localPosition = kCameraOffset;
     camObj->transform().SetLocalEulerAngles({kCameraPitch, 0.0f, 0.0f});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = Camera::ClearFlags::SolidColor;
-    cam->backgroundColor = kStageSky;
-    cam->depth = 5.0f;
-    cam->curved = false;
-    cam->fieldOfView = kCameraFov;
+    dialogs::AddStageCamera(camObj, kStageSky, kCameraFov);
     // Slow rays fanning out behind the podium, in a cool tone over the stage colour.
     dialogs::AddRayFan(root, "HeroPageRays", {0.0f, 1.8f, 16.0f}, 16, 60.0f, {0.26f, 0.36f, 0.72f, 1.0f});
     BuildPodium(root);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/dialogs/dialog_parts.h"
+#include "content/dialogs/stage_parts.h"
 #include "content/ui/fit_label_width.h"
 #include "content/ui/icon_painter.h"
 #include "content/ui/ui_look.h"
@@ -13,7 +14,6 @@
 #include "frontend/page_main_game.h"
 #include "localization/localized_text.h"
 #include "platform/core/game_object.h"
-#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/gradient.h"
@@ -371,11 +371,7 @@ GameObject* BuildShopPage(PageMainGame* page) {
     GameObject* root = GameObject::Create("ContainShopItem");
     root->transform().localPosition = kShopStage;
     GameObject* camObj = GameObject::Create("MainCamera", root);
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->clearFlags = Camera::ClearFlags::SolidColor;
-    cam->backgroundColor = kBackBottom;
-    cam->depth = 5.0f;
-    cam->curved = false;
+    dialogs::AddStageCamera(camObj, kBackBottom);
     auto* shop = camObj->AddComponent<PageShopItems>();
     shop->colorTabOn = kTabOn;
     shop->colorTabOff = kTabOff;
