@@ -6,6 +6,7 @@
 #include "ads/ads_controller.h"
 #include "core/effect_up_score.h"
 #include "core/modules.h"
+#include "core/number_text.h"
 #include "frontend/dialog_helpers.h"
 #include "frontend/dialog_keys.h"
 #include "frontend/dialog_texts.h"
@@ -39,7 +40,6 @@ void Show(const Handle<GameObject>& h, bool on) {
 void SetLabel(const Handle<Text>& t, std::string text) {
     if (Text* label = t.get()) label->SetText(std::move(text));
 }
-std::string Whole(double v) { return std::to_string(std::llround(v)); }
 FacebookController* Social(const Handle<Component>& controller) {
     return dynamic_cast<FacebookController*>(controller.get());
 }
@@ -120,9 +120,9 @@ void PageAchievement::CallStart() {
     }
     StartCount(textHighScore, afterRun ? Modules::scorePlayer : Modules::totalScore);
     StartCount(textHighCoin, static_cast<float>(afterRun ? Modules::coinPlayer : Modules::totalCoin));
-    SetLabel(textKey, Whole(Modules::totalKey));
-    SetLabel(textCoin, Whole(Modules::totalCoin));
-    SetLabel(fbScore, Whole(Modules::totalScore));
+    SetLabel(textKey, WholeText(Modules::totalKey));
+    SetLabel(textCoin, WholeText(Modules::totalCoin));
+    SetLabel(fbScore, WholeText(Modules::totalScore));
     ShowHero(afterRun);
     Modules::showScorePlay = false;
     // A table without a list shows its loading panel; one with a list shows it until a new
@@ -224,7 +224,7 @@ void PageAchievement::PostScoreFacebook() {
     if (Image* avatar = fbAvatar.get(); avatar && Modules::fbMyAvatar)
         avatar->SetSprite(AvatarPicture::AvatarSprite(Modules::fbMyAvatar));
     SetLabel(fbName, Modules::fbName);
-    SetLabel(fbScore, Whole(Modules::totalScore));
+    SetLabel(fbScore, WholeText(Modules::totalScore));
     SetLabel(fbIndex, "1");
     if (FacebookController* social = Social(fbController)) social->PostScore(true);
 }
@@ -445,7 +445,7 @@ void PageAchievement::ButtonLoginFacebook() {
     if (FacebookController* social = Social(fbController))
         social->FBlogin([self] {
             if (PageAchievement* page = self.get(); page && page->PageShown())
-                SetLabel(page->textCoin, Whole(Modules::totalCoin));  // the login gift, if it was paid
+                SetLabel(page->textCoin, WholeText(Modules::totalCoin));  // the login gift, if it was paid
         });
 }
 
@@ -469,7 +469,7 @@ void PageAchievement::ReceiveDoubleCoins(bool watched) {
     if (!watched || doublePaid_ || !PageShown()) return;
     doublePaid_ = true;  // one offer pays once, whatever the ad network reports after it
     Modules::totalCoin += Modules::coinPlayer;
-    SetLabel(textCoin, Whole(Modules::totalCoin));
+    SetLabel(textCoin, WholeText(Modules::totalCoin));
     StartCount(textHighCoin, 2.0f * static_cast<float>(Modules::coinPlayer));
     SetDoubleCoinColors(false);
     if (Button* b = doubleCoin.get()) b->SetInteractable(false);

@@ -7,6 +7,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/modules.h"
+#include "core/number_text.h"
 #include "frontend/main_page_texts.h"
 #include "localization/text_case.h"
 #include "online/avatar_picture.h"
@@ -78,11 +79,6 @@ bool ControllerHasTrigger(const Animator* a, std::string_view trigger) {
     for (const AnimatorTransition& t : a->controller->transitions)
         if (t.trigger == trigger) return true;
     return false;
-}
-std::string IntText(long long v) {
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, end);
 }
 // Names come from the social network in any script; byte-wise upper case would raise only ASCII.
 std::string Upper(const std::string& s) { return TextCase::Upper(s); }

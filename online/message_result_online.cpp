@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/modules.h"
+#include "core/number_text.h"
 #include "frontend/dialog_helpers.h"
 #include "frontend/dialog_texts.h"
 #include "frontend/page_main_game.h"
@@ -36,15 +37,15 @@ void MessageResultOnline::UpdateLanguages() {
                        DialogTexts::Get("playCoins", Modules::indexLanguage));
     }
     if (Text* t = textRival.get()) t->SetText("VS " + TextCase::Upper(Modules::nameEnemyOnline));
-    if (Text* t = textScore.get()) t->SetText(std::to_string(std::llround(Modules::scorePlayer)));
-    if (Text* t = textCoins.get()) t->SetText(std::to_string(Modules::coinPlayer));
+    if (Text* t = textScore.get()) t->SetText(WholeText(Modules::scorePlayer));
+    if (Text* t = textCoins.get()) t->SetText(IntText(Modules::coinPlayer));
     shownCoins_ = Modules::coinPlayer;
 }
 
 void MessageResultOnline::Update() {
     if (Modules::coinPlayer == shownCoins_) return;
     shownCoins_ = Modules::coinPlayer;
-    if (Text* t = textCoins.get()) t->SetText(std::to_string(Modules::coinPlayer));
+    if (Text* t = textCoins.get()) t->SetText(IntText(Modules::coinPlayer));
 }
 
 void MessageResultOnline::ShowMessageBox() { UpdateLanguages(); }

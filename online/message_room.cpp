@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/modules.h"
+#include "core/number_text.h"
 #include "frontend/dialog_helpers.h"
 #include "frontend/page_main_game.h"
 #include "localization/text_case.h"
@@ -25,8 +26,6 @@ void ShowPicture(const Handle<Image>& target, const TexturePtr& picture) {
     const TexturePtr& shown = picture ? picture : Modules::iconAvatarNull;
     if (image && shown) image->SetSprite(AvatarPicture::AvatarSprite(shown));
 }
-
-std::string Whole(float score) { return std::to_string(std::llround(score)); }
 
 }  // namespace
 
@@ -57,10 +56,10 @@ void MessageRoom::StartShowMessage() {
     // The player under their social-network name when logged in, else their online name.
     const bool social = Modules::fbID != "Null" && Modules::fbName != "Null";
     Put(textNamePlayer, TextCase::Upper(social ? Modules::fbName : Modules::namePlayOnline));
-    Put(textScorePlayer, Whole(Modules::totalScore));
+    Put(textScorePlayer, WholeText(Modules::totalScore));
     ShowPicture(avatarPlayer, social ? Modules::fbMyAvatar : nullptr);
     Put(textNameEnemy, TextCase::Upper(Modules::nameEnemyOnline));
-    Put(textScoreEnemy, Whole(Modules::scoreEnemyOnline));
+    Put(textScoreEnemy, WholeText(Modules::scoreEnemyOnline));
     ShowPicture(avatarEnemy, Modules::fbEnemyAvatar);
     CancelInvoke("CountDown");
     count_ = countFrom;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/modules.h"
+#include "core/number_text.h"
 #include "frontend/dialog_helpers.h"
 #include "localization/text_case.h"
 #include "online/avatar_picture.h"
@@ -23,8 +24,6 @@ void SetChildText(GameObject* card, const char* child, const std::string& text) 
 }
 
 std::string RoomName(int slot) { return "Room" + std::to_string(slot + 1); }
-
-std::string WholeScore(float score) { return std::to_string(std::llround(score)); }
 
 }  // namespace
 
@@ -162,7 +161,7 @@ void NetworkManager::FillRooms() {
         const auto at = static_cast<size_t>(index);
         const std::string name = at < Modules::fbNameEnemy.size() ? Modules::fbNameEnemy[at] : std::string();
         SetChildText(card, "TextName", TextCase::Upper(name));
-        SetChildText(card, "TextScore", WholeScore(Modules::fbHighScore[at]));
+        SetChildText(card, "TextScore", WholeText(Modules::fbHighScore[at]));
         if (GameObject* stars = card->FindChildPath("Stars"))
             for (size_t i = 0; i < stars->childCount(); ++i) stars->child(i)->SetActive(static_cast<int>(i) <= slot);
         GameObject* a = card->FindChildPath("Avatar");

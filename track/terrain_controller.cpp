@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/modules.h"
+#include "core/number_text.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/debug/inspector.h"
@@ -59,12 +60,6 @@ Text* FindText(GameObject* parent, std::string_view name) {
 std::string ToUpper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
-}
-
-std::string IntText(long long value) {
-    char buf[24];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, end);
 }
 
 }  // namespace
