@@ -23,6 +23,8 @@
 
 namespace rl {
 
+class HeroController;
+
 class Modules {
 public:
     using StringList = std::vector<std::string>;
@@ -52,6 +54,8 @@ public:
     static int IntParseFast(std::string_view value);
     // Depth-first search of parent's descendants in child order; null when none or parent is null.
     static GameObject* FindChildObject(GameObject* parent, std::string_view name);
+    // The catalogue's hero (a template in listHeroUse) with this code; null when there is none.
+    static HeroController* FindHeroTemplate(std::string_view code);
     // Shows a page container and starts its component (on the child "MainCamera") with "CallStart".
     // False, and nothing shown, when that page is not in the scene.
     static bool OpenPage(const Handle<GameObject>& container);

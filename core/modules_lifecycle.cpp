@@ -70,6 +70,13 @@ void ReturnToMenuLater() {
 
 }  // namespace
 
+HeroController* Modules::FindHeroTemplate(std::string_view code) {
+    for (const Handle<GameObject>& h : listHeroUse)
+        if (GameObject* t = h.get())
+            if (HeroController* hero = t->GetComponent<HeroController>(); hero && hero->idHero == code) return hero;
+    return nullptr;
+}
+
 void Modules::ResetGame() {
     // 1. The run's own values.
     statusGame = StatusGame::menu;

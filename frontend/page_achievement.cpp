@@ -179,15 +179,7 @@ void PageAchievement::ShowHero(bool afterRun) {
         Destroy(old);
     }
     mainCharacter = nullptr;
-    HeroController* templ = nullptr;
-    for (const Handle<GameObject>& h : Modules::listHeroUse) {
-        GameObject* t = h.get();
-        HeroController* hero = t ? t->GetComponent<HeroController>() : nullptr;
-        if (hero && hero->idHero == Modules::codeHeroUse) {
-            templ = hero;
-            break;
-        }
-    }
+    HeroController* templ = Modules::FindHeroTemplate(Modules::codeHeroUse);
     if (!templ) return;
     // After a run the hero shows its stunned model; a hero without one shows itself.
     GameObject* source = afterRun && templ->modelIdelStun ? templ->modelIdelStun.get() : templ->gameObject();

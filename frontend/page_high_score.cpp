@@ -45,14 +45,9 @@ void PageHighScore::CallStart() {
         Destroy(old);
         myHero = nullptr;
     }
-    GameObject* templ = nullptr;
-    for (const Handle<GameObject>& h : Modules::listHeroUse) {
-        GameObject* t = h.get();
-        HeroController* hero = t ? t->GetComponent<HeroController>() : nullptr;
-        if (hero && hero->idHero == Modules::codeHeroUse) templ = t;
-    }
+    HeroController* templ = Modules::FindHeroTemplate(Modules::codeHeroUse);
     if (!templ) return;
-    GameObject* copy = Instantiate(templ, Modules::containHighScore.get());
+    GameObject* copy = Instantiate(templ->gameObject(), Modules::containHighScore.get());
     copy->transform().SetPosition(pointBeginHero);
     copy->transform().SetLocalEulerAngles(angleBeginHero);
     copy->SetActive(true);

@@ -282,16 +282,8 @@ void PageMainGame::CreateCharacters() {
         Destroy(old);
         Modules::mainCharacter = nullptr;
     }
-    GameObject* heroTemplate = nullptr;
-    for (const Handle<GameObject>& h : Modules::listHeroUse) {
-        GameObject* t = h.get();
-        if (!t) continue;
-        const HeroController* hc = t->GetComponent<HeroController>();
-        if (hc && hc->idHero == Modules::codeHeroUse) {
-            heroTemplate = t;
-            break;
-        }
-    }
+    HeroController* saved = Modules::FindHeroTemplate(Modules::codeHeroUse);
+    GameObject* heroTemplate = saved ? saved->gameObject() : nullptr;
     // A saved hero the catalogue no longer has (an old or damaged save) runs as the first one
     // rather than leaving the game without a runner.
     if (!heroTemplate)

@@ -36,14 +36,6 @@ std::string Say(const std::string& key, std::string_view english) {
     return text == key ? std::string(english) : text;
 }
 
-// The catalogue's hero with this code (listHeroUse holds the templates).
-HeroController* HeroTemplate(const std::string& code) {
-    for (const Handle<GameObject>& h : Modules::listHeroUse)
-        if (GameObject* t = h.get())
-            if (HeroController* hero = t->GetComponent<HeroController>(); hero && hero->idHero == code) return hero;
-    return nullptr;
-}
-
 }  // namespace
 
 void RunEffectViewEnemy::RegisterOperations() {
@@ -157,7 +149,7 @@ void RunEffectViewEnemy::HideEffect() {
     if (hero && parent) {
         GameObject* model = (mesWin_ ? hero->modelIdelWin : hero->modelIdelLose).get();
         // A hero without its own result model shows a display copy of itself, cheering or sorry.
-        HeroController* figure = model ? nullptr : HeroTemplate(hero->idHero);
+        HeroController* figure = model ? nullptr : Modules::FindHeroTemplate(hero->idHero);
         if (figure) model = figure->gameObject();
         if (model) {
             GameObject* made = Instantiate(model, parent);
