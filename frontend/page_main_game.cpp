@@ -649,8 +649,10 @@ void PageMainGame::InputButtonUp() {
 void PageMainGame::HandleKeys() {
     // Desktop play: each arrow is one whole swipe, space the double tap, Escape the back key. The
     // keys belong to a dialog while one is up (its own keys: frontend/dialog_keys.h).
-    const bool dialog = AnyDialogOpen();
-    if (!dialog) {
+    const bool moveKey = Input::GetKeyDown(KeyCode::LeftArrow) || Input::GetKeyDown(KeyCode::RightArrow) ||
+                         Input::GetKeyDown(KeyCode::UpArrow) || Input::GetKeyDown(KeyCode::DownArrow) ||
+                         Input::GetKeyDown(KeyCode::Space);
+    if (moveKey && !AnyDialogOpen()) {
         if (Input::GetKeyDown(KeyCode::LeftArrow)) Command(Move::left, true);
         if (Input::GetKeyDown(KeyCode::RightArrow)) Command(Move::right, true);
         if (Input::GetKeyDown(KeyCode::UpArrow)) Command(Move::up, true);
