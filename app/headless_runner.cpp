@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <ostream>
+#include <thread>
 
 #include "platform/app/engine.h"
 #include "platform/core/world.h"
@@ -225,6 +227,14 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                 const ScriptCondition& cond = c.condition;
                 if (!Inspector::Knows(cond.name)) return Fail(kScriptError, c, "unknown name '" + cond.name + "'");
                 const long limit = c.verb == V::Until ? ToFrames(c.number, c.inFrames, ft) : 0;
+                // Servers answer in real time while the game steps as fast as it can, so a wait
+                // given in seconds never gives up before as much time has passed on the clock.
+                // Past the game-time limit the frames are paced to the clock, so the game does not
+                // race far ahead of what the script asked for.
+                using Clock = std::chrono::steady_clock;
+                const auto clockLimit = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                           std::chrono::duration<double>(c.number));
+                const bool onClock = c.verb == V::Until && !c.inFrames;
                 for (long f = 0;; ++f) {
                     auto v = Inspector::Get(cond.name);
                     if (!v) return Fail(kScriptError, c, "unknown name '" + cond.name + "'");
@@ -232,6 +242,11 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                     if (!ok)
                         return Fail(kScriptError, c, "cannot compare " + cond.name + " (" + v->dump() + ") with " + cond.value);
                     if (*ok) break;
+                    if (f >= limit && onClock && Clock::now() < clockLimit) {
+                        std::this_thread::sleep_for(std::chrono::duration<double>(ft));
+                        engine.Step();
+                        continue;
+                    }
                     if (f >= limit) {
                         const std::string what = cond.name + " " + cond.op + " " + cond.value;
                         return Fail(kCheckFailed, c,

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,17 @@ TEST_F(HeadlessRun, ExitStatusTellsPassFailAndScriptError) {
         EXPECT_EQ(r.status, c.status) << c.script << r.err;
         EXPECT_NE(r.err.find(c.errHas), std::string::npos) << c.script << " stderr: " << r.err;
     }
+}
+
+TEST_F(HeadlessRun, AWaitInSecondsGivesUpNoSoonerOnTheClockThanInGameTime) {
+    // Servers answer in real time: the game steps faster than the clock, yet an until given in
+    // seconds must still wait that long for them. A wait counted in frames stays frame-exact.
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult r = Run("until @Nowhere.exists == true 1.5s\n");
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("until timed out"), std::string::npos) << r.err;
+    EXPECT_GE(took, 1.5);
 }
 
 TEST_F(HeadlessRun, ScriptErrorLeavesDataFolderUntouched) {
