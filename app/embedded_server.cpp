@@ -15,7 +15,7 @@ namespace rl {
 namespace {
 
 constexpr const char* kDatabaseFile = "rushline-server.sqlite";
-constexpr std::size_t kWorkers = 4;
+constexpr std::size_t kWorkers = 16;  // each holds one client connection while it is kept alive
 constexpr int kKeepAliveSeconds = 1;  // stopping waits at most this for an idle connection
 
 struct State {

@@ -13,6 +13,7 @@
 #include "platform/debug/script_hooks.h"
 #include "platform/input/clickable.h"
 #include "platform/input/input.h"
+#include "platform/net/http_request.h"
 #include "platform/render/screenshot.h"
 
 namespace rl {
@@ -104,8 +105,26 @@ long HeadlessRunner::ToFrames(double amount, bool inFrames, double frameTime) co
     return static_cast<long>(std::ceil(amount / frameTime - 1e-6));
 }
 
+void HeadlessRunner::Step(Engine& engine) {
+    // The game steps far faster than the clock here, so a server's answer would land after a
+    // different number of frames on every machine. Each frame first lets the transfers in flight
+    // end (they have time-outs of their own); a server that keeps a transfer past the cap is
+    // waited for no more until every transfer has ended.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kCap = std::chrono::seconds(3);
+    if (HttpRequest::pendingCount() == 0) {
+        networkGaveUp_ = false;
+    } else if (!networkGaveUp_) {
+        const auto until = Clock::now() + kCap;
+        while (HttpRequest::pendingCount() > 0 && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        networkGaveUp_ = HttpRequest::pendingCount() > 0;
+    }
+    engine.Step();
+}
+
 void HeadlessRunner::Frames(Engine& engine, long count) {
-    for (long i = 0; i < count; ++i) engine.Step();
+    for (long i = 0; i < count; ++i) Step(engine);
 }
 
 void HeadlessRunner::QueueDrag(double x1, double y1, double x2, double y2, long frames) {
@@ -244,7 +263,7 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                     if (*ok) break;
                     if (f >= limit && onClock && Clock::now() < clockLimit) {
                         std::this_thread::sleep_for(std::chrono::duration<double>(ft));
-                        engine.Step();
+                        Step(engine);
                         continue;
                     }
                     if (f >= limit) {
@@ -253,7 +272,7 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                                     (c.verb == V::Until ? "until timed out: " : "expect failed: ") + what +
                                         " (was " + v->dump() + ")");
                     }
-                    engine.Step();
+                    Step(engine);
                 }
                 break;
             }
@@ -275,7 +294,7 @@ int HeadlessRunner::Run(Engine& engine, std::optional<uint64_t> seedOverride, co
                 std::string why;
                 bool ok = true;
                 engine.afterFrame = [&] { ok = Screenshot::CaptureScreen(c.args[0], why); };
-                engine.Step();
+                Step(engine);
                 engine.afterFrame = nullptr;
                 if (!ok) return Fail(kCheckFailed, c, "screenshot: " + why);
                 break;

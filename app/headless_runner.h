@@ -28,6 +28,7 @@ public:
 
 private:
     int Fail(int code, const ScriptCommand& c, const std::string& why);
+    void Step(Engine& engine);
     void Frames(Engine& engine, long count);
     long ToFrames(double amount, bool inFrames, double frameTime) const;
     void QueueDrag(double x1, double y1, double x2, double y2, long frames);
@@ -35,6 +36,7 @@ private:
     Script script_;
     std::ostream& out_;
     std::ostream& err_;
+    bool networkGaveUp_ = false;
 };
 
 }  // namespace rl

@@ -9,6 +9,8 @@ namespace rl {
 
 namespace {
 
+constexpr long kMaxHostConnections = 6;
+
 struct Transfer {
     std::shared_ptr<HttpRequest::State> state;
     CURL* easy = nullptr;
@@ -133,6 +135,10 @@ void HttpWorker::Submit(std::shared_ptr<HttpRequest::State> state) {
     if (!running_) {
         stop_ = false;
         multi_ = curl_multi_init();
+        // A page of friends asks for dozens of pictures at once. Like a browser, keep to a few
+        // connections per server and let the rest wait their turn inside libcurl: a server that
+        // gives each connection a worker would otherwise stall or drop the surplus.
+        if (multi_) curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, kMaxHostConnections);
         running_ = true;
         thread_ = std::thread([this] { Run(); });
     } else if (multi_) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "loopback_server.h"
 #include "platform/net/http_request.h"
@@ -69,6 +70,19 @@ TEST_F(HttpRequestTest, FailuresEndWithAnErrorAndNeverHang) {
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
     EXPECT_EQ(cases[0].request->responseCode(), 404);
+}
+
+TEST_F(HttpRequestTest, ManyRequestsAtOnceShareAFewConnectionsToTheServer) {
+    // A friends page asks for dozens of pictures in one frame. A server that gives each
+    // connection a worker would stall or drop the surplus, so the client keeps to a few.
+    std::vector<std::shared_ptr<HttpRequest>> requests;
+    for (int i = 0; i < 24; ++i) requests.push_back(HttpRequest::Get(server.Url("/busy")));
+    for (const auto& r : requests) {
+        ASSERT_TRUE(WaitDone(*r, 15000));
+        EXPECT_EQ(r->text(), "done") << r->error();
+    }
+    EXPECT_GE(server.mostBusy(), 2);
+    EXPECT_LE(server.mostBusy(), 6);
 }
 
 TEST_F(HttpRequestTest, AbandonedRequestIsCancelled) {

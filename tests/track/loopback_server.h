@@ -1,9 +1,11 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the picture download tests: a text, a PNG picture whose
-// lower-left corner is red (the rest blue), a 404, a slow answer, a form echo and a non-picture.
+// lower-left corner is red (the rest blue), a 404, a slow answer, a form echo, a non-picture, and
+// a short answer that counts how many of it are worked on at once.
 #include <httplib.h>
 #include <stb/stb_image_write.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -23,6 +25,14 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
             res.set_content("late", "text/plain");
         });
+        server_.Get("/busy", [this](const httplib::Request&, httplib::Response& res) {
+            const int now = ++busy_;
+            for (int seen = mostBusy_.load(); now > seen && !mostBusy_.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            --busy_;
+            res.set_content("done", "text/plain");
+        });
         server_.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_param_value("name") + "|" + req.get_param_value("score"), "text/plain");
         });
@@ -35,6 +45,8 @@ public:
         server_.stop();
         thread_.join();
     }
+    // The most "/busy" answers that were being worked on at one time.
+    int mostBusy() const { return mostBusy_.load(); }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
     // RGBA pixels: red in the lower-left 128 × 128 corner, blue elsewhere.
@@ -60,6 +72,7 @@ private:
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
+    std::atomic<int> busy_{0}, mostBusy_{0};
 };
 
 }  // namespace rl::testing
