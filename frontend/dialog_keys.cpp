@@ -1,8 +1,7 @@
 #include "frontend/dialog_keys.h"
 
-#include <algorithm>
-#include <vector>
-
+#include "frontend/key_focus.h"
+#include "frontend/opened_stack.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
@@ -13,8 +12,7 @@ namespace rl {
 namespace {
 
 struct Registry {
-    std::vector<Handle<DialogKeys>> shown;
-    uint64_t nextOrder = 1;
+    OpenedStack<DialogKeys> shown;
     uint64_t handledFrame = UINT64_MAX;
 };
 
@@ -25,44 +23,27 @@ Registry& R() {
 
 }  // namespace
 
-bool DialogKeys::AnyOpen() {
-    const uint64_t now = Time::frameCount();
-    for (const Handle<DialogKeys>& h : R().shown)
-        if (DialogKeys* b = h.get(); b && b->isActiveAndEnabled() && b->openedFrame_ != now) return true;
-    return false;
-}
+bool DialogKeys::AnyOpen() { return R().shown.Top() != nullptr; }
 
 void DialogKeys::RemapRefs(const RefRemapper& r) {
     r(closeButton);
     r(confirmButton);
 }
 
-void DialogKeys::OnEnable() {
-    openedFrame_ = Time::frameCount();
-    openedOrder_ = R().nextOrder++;
-    R().shown.emplace_back(this);
-}
+void DialogKeys::OnEnable() { R().shown.Opened(this); }
 
-void DialogKeys::OnDisable() {
-    auto& shown = R().shown;
-    shown.erase(std::remove_if(shown.begin(), shown.end(),
-                               [this](const Handle<DialogKeys>& h) { return !h || h.get() == this; }),
-                shown.end());
-}
+void DialogKeys::OnDisable() { R().shown.Closed(this); }
 
 void DialogKeys::Update() {
     const uint64_t now = Time::frameCount();
     const bool back = Input::GetKeyDown(KeyCode::Escape);
     const bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
     if ((!back && !confirm) || R().handledFrame == now) return;
-    DialogKeys* top = nullptr;
-    for (const Handle<DialogKeys>& h : R().shown) {
-        DialogKeys* b = h.get();
-        if (!b || !b->isActiveAndEnabled() || b->openedFrame_ == now) continue;
-        if (!top || b->openedOrder_ > top->openedOrder_) top = b;
-    }
+    DialogKeys* top = R().shown.Top();
     if (!top) return;
     R().handledFrame = now;
+    // A button chosen with the arrows takes Enter from the main one.
+    if (confirm && !back && FocusScope::PressFocusedIn(top->gameObject())) return;
     Button* press = (back ? top->closeButton : top->confirmButton).get();
     if (press && press->gameObject()->activeInHierarchy() && press->IsInteractable()) press->onClick.Invoke();
 }

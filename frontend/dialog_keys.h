@@ -25,10 +25,6 @@ public:
     void OnDisable() override;
     void Update() override;
     void RemapRefs(const RefRemapper& r) override;
-
-private:
-    uint64_t openedFrame_ = 0;
-    uint64_t openedOrder_ = 0;  // larger: opened later, so on top
 };
 
 }  // namespace rl

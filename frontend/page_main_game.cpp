@@ -8,6 +8,7 @@
 #include "ads/ads_controller.h"
 #include "core/modules.h"
 #include "core/number_text.h"
+#include "frontend/key_focus.h"
 #include "frontend/main_page_texts.h"
 #include "localization/text_case.h"
 #include "online/avatar_picture.h"
@@ -660,8 +661,10 @@ void PageMainGame::HandleKeys() {
         if (Input::GetKeyDown(KeyCode::Space)) Command(Move::skis, false);
     }
     // Without a pointer (keyboard, game controller) space or Enter is the tap on play.
+    // A menu button chosen with the arrows takes them instead (frontend/key_focus.h).
     if ((Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) &&
-        Modules::statusGame == StatusGame::menu && Shown(butPlay) && Shown(containUIMenu) && !AnyDialogOpen())
+        Modules::statusGame == StatusGame::menu && Shown(butPlay) && Shown(containUIMenu) && !AnyDialogOpen() &&
+        !FocusScope::Focused() && !FocusScope::TookConfirmThisFrame())
         ClickPlayGame(true);
     if (Input::GetKeyDown(KeyCode::Escape) && !AnyDialogOpen()) {
         if (Modules::statusGame == StatusGame::play && mesPauseGame) ButtonPauseGameClick();
@@ -832,6 +835,10 @@ void PageMainGame::RegisterInspector() {
         if (f == "menuShown") return Shown(p->containUIMenu);
         if (f == "hudShown") return Shown(p->containUIPlay);
         if (f == "dialogOpen") return p->AnyDialogOpen();
+        if (f == "focus") {
+            const GameObject* o = FocusScope::FocusedObject();
+            return o ? o->name : std::string();
+        }
         if (f == "carShown") return Shown(p->carPolice);
         if (f == "itemButtons") {
             const GameObject* c = p->containButtonBuy.get();

@@ -7,6 +7,7 @@
 #include "frontend/deactive_message_box.h"
 #include "frontend/dialog_keys.h"
 #include "frontend/dialog_texts.h"
+#include "frontend/key_focus.h"
 #include "platform/animation/dialog_animator.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -93,10 +94,19 @@ void ClearCloseButton(GameObject* panel) {
         Rt(title->GetComponent<Text>())->Stretch(kCloseClearance, 0.0f, kCloseClearance, 0.0f);
 }
 
+FocusScope* FocusByKeys(GameObject* root, Button* first) {
+    FocusScope* scope = root->GetComponent<FocusScope>();
+    if (!scope) scope = root->AddComponent<FocusScope>();
+    if (first) scope->firstButton = first;
+    return scope;
+}
+
 namespace {
 DialogKeys* KeysOf(GameObject* root) {
     DialogKeys* keys = root->GetComponent<DialogKeys>();
-    return keys ? keys : root->AddComponent<DialogKeys>();
+    if (!keys) keys = root->AddComponent<DialogKeys>();
+    FocusByKeys(root);
+    return keys;
 }
 }  // namespace
 
@@ -105,7 +115,9 @@ void CloseOnBackKey(GameObject* root, Button* button) {
 }
 
 void ConfirmOnKey(GameObject* root, Button* button) {
-    if (root && button) KeysOf(root)->confirmButton = button;
+    if (!root || !button) return;
+    KeysOf(root)->confirmButton = button;
+    FocusByKeys(root, button);
 }
 
 Button* AddCloseButton(GameObject* panel, bool backKey) {

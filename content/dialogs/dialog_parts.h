@@ -10,6 +10,7 @@
 
 namespace rl {
 class Button;
+class FocusScope;
 class Component;
 class GameObject;
 class Image;
@@ -38,7 +39,11 @@ Button* AddCloseButton(GameObject* panel, bool backKey = true);
 // The back key presses `button` while the dialog `root` is on top.
 void CloseOnBackKey(GameObject* root, Button* button);
 // Enter or space (a gamepad's A) presses `button`, the dialog's main one, while `root` is on top.
+// Unless the arrows chose another of its buttons (FocusByKeys).
 void ConfirmOnKey(GameObject* root, Button* button);
+// The arrow keys walk the buttons of the page or dialog `root` while it is on top, starting at
+// `first` when given; Enter or space presses the chosen one. Dialogs with key rules get it too.
+FocusScope* FocusByKeys(GameObject* root, Button* first = nullptr);
 // Narrows the header title of a panel made by MakeDialog so it keeps clear of a close button in the
 // band's corner (AddCloseButton does it itself).
 void ClearCloseButton(GameObject* panel);

@@ -97,6 +97,7 @@ GameObject* BuildHighScorePage(PageMainGame* page) {
     Rt(area)->Stretch();
     Button* b = area->gameObject()->AddComponent<Button>();
     b->pressedScale = 1.0f;
+    b->keyFocusable = false;
     b->onClick.AddListener(hs, &PageHighScore::TapToContinue);
 
     hs->textHighScore = score;

@@ -63,6 +63,7 @@ GameObject* BuildPause(GameObject* canvas, MessagePauseGame*& out) {
     AddIcon(resume->gameObject(), "Icon", "arrow", 64.0f, {4.0f, 0.0f})->gameObject()->transform().SetLocalEulerAngles(
         {0.0f, 0.0f, 180.0f});
     resume->onClick.AddListener(pause, &MessagePauseGame::ButtonCloseClick);
+    FocusByKeys(d.root, resume);
     Button* home = AddButton(d.panel, "ButHome", Tr("playGoHome"), {150.0f, 56.0f}, look::kRed, {-82.0f, -45.0f}, 22.0f);
     home->onClick.AddListener(pause, &MessagePauseGame::ButtonHomeClick);
     Button* setting = AddButton(d.panel, "ButSetting", Tr("playSetting"), {150.0f, 56.0f}, look::kHeaderOrange,
@@ -121,6 +122,7 @@ GameObject* BuildSaveMe(GameObject* canvas) {
     // A tap outside the panel declines.
     Button* outside = d.backdrop->gameObject()->AddComponent<Button>();
     outside->pressedScale = 1.0f;
+    outside->keyFocusable = false;
     outside->onClick.AddListener(save, &MessageSaveMe::PanelOutsideClick);
 
     Button* button = AddButton(d.panel, "ButSaveMe", "", {170.0f, 170.0f}, look::kBlue, {0.0f, 40.0f});

@@ -443,6 +443,7 @@ void BuildBottom(Parts& p) {
 GameObject* BuildLeaderboardsPage(PageMainGame* mainPage) {
     PageAchievement::RegisterOperations();
     GameObject* root = GameObject::Create("ContainAchievement");
+    FocusByKeys(root);
     root->transform().localPosition = kBoardStage;
     GameObject* camObj = GameObject::Create("MainCamera", root);
     camObj->transform().localPosition = kCameraOffset;

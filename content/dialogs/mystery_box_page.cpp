@@ -371,6 +371,7 @@ GameObject* BuildMysteryBoxPage(PageMainGame* page) {
     Rt(area)->Stretch();
     Button* b = area->gameObject()->AddComponent<Button>();
     b->pressedScale = 1.0f;
+    b->keyFocusable = false;
     b->onClick.AddListener(box, &PageOpenMysteryBox::TapScene);
 
     templates->SetActive(false);

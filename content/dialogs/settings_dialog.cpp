@@ -165,6 +165,7 @@ GameObject* BuildSetting(GameObject* canvas, MessageSetting*& out) {
     s->textTitle = d.title;
     Button* close = AddCloseButton(d.panel, false);  // the dialog's own back-key rule
     close->onClick.AddListener(s, &MessageSetting::ButtonCloseMessage);
+    FocusByKeys(d.root);
 
     Row lang = AddRow(d.panel, 0, "Language", "menuLanguage", look::kBlue);
     Image* flag = UiBuilder::AddImage("Flag", lang.button->gameObject(), {36.0f, 24.0f}, look::kWhite);
@@ -242,6 +243,7 @@ GameObject* BuildListLanguage(GameObject* canvas, MessageListLanguage*& out) {
     list->textTitle = d.title;
     Button* close = AddCloseButton(d.panel, false);  // the list's own back-key rule
     close->onClick.AddListener(list, &MessageListLanguage::CloseListLanguage);
+    FocusByKeys(d.root);
 
     RectTransform* content = UiBuilder::AddElement("Content", d.panel, {size.x - 40.0f, size.y - 90.0f});
     content->Place({0.5f, 1.0f}, {0.0f, -look::kHeaderHeight - 10.0f}, {size.x - 40.0f, size.y - 90.0f},

@@ -157,6 +157,7 @@ Button* Tab(GameObject* canvas, const char* name, float x, Text** label) {
 GameObject* BuildHeroPage(PageMainGame* page) {
     PageConstructHero::RegisterOperations();
     GameObject* root = GameObject::Create("ContainHeroConstruct");
+    dialogs::FocusByKeys(root);
     root->transform().localPosition = kStage;
     GameObject* camObj = GameObject::Create("MainCamera", root);
     camObj->transform().localPosition = kCameraOffset;

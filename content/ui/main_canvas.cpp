@@ -1,4 +1,5 @@
 // The main scene's canvas: the menu and the in-run HUD on the 480 x 800 reference canvas.
+#include "content/dialogs/dialog_parts.h"
 #include "content/ui/main_canvas.h"
 
 #include <cmath>
@@ -253,6 +254,7 @@ GameObject* BuildPlayButton(GameObject* canvas, PageMainGame* page) {
     b->targetGraphic = area;
     b->colors.pressedColor = {1.0f, 1.0f, 1.0f, 1.0f};
     b->pressedScale = 0.97f;  // the beating label dips a little under the finger
+    b->keyFocusable = false;  // Enter or space plays when no button is chosen
     RectTransform* beat = UiBuilder::AddElement("Beat", area->gameObject(), {420.0f, 64.0f});
     beat->Place({0.5f, 1.0f}, {0.0f, -290.0f}, {420.0f, 64.0f}, {0.5f, 0.5f});
     AddTween(beat->gameObject(), PulseController(1.1f, 0.07f));
@@ -497,6 +499,7 @@ MainCanvas BuildMainCanvas(PageMainGame* page) {
     RectTransform* menu = UiBuilder::AddElement("UIMenu", root, {10.0f, 10.0f});
     menu->Stretch();
     BuildMenu(root, menu->gameObject(), page);
+    dialogs::FocusByKeys(menu->gameObject());
 
     RectTransform* hud = UiBuilder::AddElement("UIPlay", root, {10.0f, 10.0f});
     hud->Stretch();

@@ -369,6 +369,7 @@ void OnlyControlsTakePresses(GameObject* g) {
 GameObject* BuildShopPage(PageMainGame* page) {
     PageShopItems::RegisterOperations();
     GameObject* root = GameObject::Create("ContainShopItem");
+    dialogs::FocusByKeys(root);
     root->transform().localPosition = kShopStage;
     GameObject* camObj = GameObject::Create("MainCamera", root);
     dialogs::AddStageCamera(camObj, kBackBottom);

@@ -1,6 +1,7 @@
 #include "platform/ui/button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -41,6 +42,7 @@ void Button::OnEnable() { ApplyLook(true); }
 
 void Button::OnDisable() {
     pressed_ = false;
+    focused_ = false;
     if (Graphic* g = targetGraphic.get()) g->tint = glm::vec4(1.0f);
     if (auto* rt = gameObject()->GetComponent<RectTransform>()) rt->pressScale = 1.0f;
     tint_ = glm::vec4(1.0f);
@@ -52,7 +54,9 @@ void Button::Update() { ApplyLook(false); }
 void Button::ApplyLook(bool instant) {
     const bool usable = IsInteractable();
     const glm::vec4 want = !usable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
-    const float wantScale = usable && pressed_ ? pressedScale : 1.0f;
+    float wantScale = usable && pressed_ ? pressedScale : 1.0f;
+    if (usable && focused_ && !pressed_)
+        wantScale = 1.09f + 0.04f * std::sin(static_cast<float>(Time::unscaledTime()) * 6.0f);
     if (instant || colors.fadeDuration <= 0.0f) {
         tint_ = want;
         scale_ = wantScale;

@@ -1,9 +1,10 @@
 #pragma once
 // A pressable element: a tap released over it calls onClick, when it is interactable (its own flag
 // and every CanvasGroup above it). While held it shows a pressed look (tinted darker and slightly
-// smaller); when not interactable it shows the disabled tint. Scripted runs press it through
-// Clickable ("click PATH"). Listeners bound to a target follow Instantiate: a copied button calls
-// the copied target when the target is inside the copied tree (see UiEvent).
+// smaller); when not interactable it shows the disabled tint; in key focus it pulses larger.
+// Scripted runs press it through Clickable ("click PATH"). Listeners bound to a target follow
+// Instantiate: a copied button calls the copied target when the target is inside the copied tree
+// (see UiEvent).
 #include <glm/glm.hpp>
 
 #include "platform/core/component.h"
@@ -28,12 +29,16 @@ public:
     Handle<Graphic> targetGraphic;  // tinted; the Graphic on the same object when empty at Awake
     ColorBlock colors;
     float pressedScale = 0.94f;     // the pressed look also shrinks the button a little
+    bool keyFocusable = true;       // false: the arrow keys pass it by (an invisible tap area)
     UiEvent<> onClick;
 
     // Its own flag and every CanvasGroup above it.
     bool IsInteractable() const;
     void SetInteractable(bool value) { interactable = value; }
     bool isPressed() const { return pressed_; }
+    // Chosen with the keys or a gamepad (frontend/key_focus.h): it then breathes a little larger.
+    void SetFocused(bool on) { focused_ = on; }
+    bool isFocused() const { return focused_; }
 
     // Runs the click listeners now, as a completed tap would; false (with a reason) when the button
     // is inactive, disabled or not interactable.
@@ -55,6 +60,7 @@ public:
 private:
     void ApplyLook(bool instant);
     bool pressed_ = false;
+    bool focused_ = false;
     glm::vec4 tint_{1.0f};
     float scale_ = 1.0f;
 };

@@ -73,6 +73,27 @@ void ScrollRect::SetContentPosition(glm::vec2 p) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
+void ScrollRect::ShowChild(const RectTransform& child) {
+    RectTransform* c = content.get();
+    const RectTransform* v = view();
+    if (!c || !v) return;
+    const UiRect cr = child.canvasRect(), vr = v->canvasRect();
+    auto shift = [](float lo, float hi, float viewLo, float viewHi) {
+        if (hi - lo >= viewHi - viewLo || lo < viewLo) return viewLo - lo;  // the start shows first
+        if (hi > viewHi) return viewHi - hi;
+        return 0.0f;
+    };
+    glm::vec2 delta(0.0f);
+    if (horizontal) delta.x = shift(cr.x, cr.x + cr.width, vr.x, vr.x + vr.width);
+    // Lists read downwards, so a row taller than the view shows its top.
+    if (vertical) delta.y = -shift(-(cr.y + cr.height), -cr.y, -(vr.y + vr.height), -vr.y);
+    StopMovement();
+    if (delta == glm::vec2(0.0f)) return;
+    glm::vec2 p = c->anchoredPosition + delta;
+    if (movementType != MovementType::Unrestricted) p += CalculateOffset(p - c->anchoredPosition);
+    SetContentPosition(p);
+}
+
 void ScrollRect::OnBeginDrag(const PointerEventData& e) {
     if (!content) return;
     dragging_ = true;

@@ -34,6 +34,9 @@ public:
     glm::vec2 normalizedPosition() const;
     void SetNormalizedPosition(glm::vec2 n);
     void StopMovement() { velocity_ = glm::vec2(0.0f); }
+    // Moves content the least that brings `child` (anywhere inside content) fully into the view
+    // along the enabled axes, staying inside the content's range.
+    void ShowChild(const RectTransform& child);
 
     bool HandlesPress() const override { return false; }
     bool HandlesDrag() const override { return true; }

@@ -77,6 +77,24 @@ Sprite SpriteFactory::RoundedRect(const RoundedRectStyle& s) {
     return c[key] = Sprite::FromTexture(t, glm::vec4(b, b, b, b));
 }
 
+Sprite SpriteFactory::RoundedFrame(float radius, float thickness) {
+    char key[64];
+    std::snprintf(key, sizeof key, "frame:%g:%g", radius, thickness);
+    auto& c = Cache();
+    if (auto it = c.find(key); it != c.end()) return it->second;
+    const float r = std::max({1.0f, radius, thickness});
+    const int n = static_cast<int>(std::ceil(r)) * 2 + 2;
+    auto t = std::make_shared<Texture>(n, n, Texture::Format::RGBA8);
+    const glm::vec2 half(n * 0.5f);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float d = RoundedBoxDistance(glm::vec2(x + 0.5f, y + 0.5f) - half, half, r);
+            Put(*t, x, y, {1.0f, 1.0f, 1.0f, Coverage(d) * (1.0f - Coverage(d + thickness))});
+        }
+    const float b = std::ceil(r);
+    return c[key] = Sprite::FromTexture(t, glm::vec4(b, b, b, b));
+}
+
 Sprite SpriteFactory::Circle(int diameter) {
     const int n = std::max(4, diameter);
     const std::string key = "circle:" + std::to_string(n);

@@ -23,6 +23,9 @@ public:
     static Sprite RoundedRect(const RoundedRectStyle& style = {});
     // A filled disc of the given diameter in pixels (round buttons, dots).
     static Sprite Circle(int diameter = 128);
+    // The edge of a rounded rectangle only, `thickness` wide, clear inside (nine-sliced, like
+    // RoundedRect); with the radius at half the side it frames a round button.
+    static Sprite RoundedFrame(float radius, float thickness);
     // A ring (cooldown rings drawn with a radial fill).
     static Sprite Ring(int diameter = 128, float thickness = 14.0f);
     // A top-to-bottom colour ramp (backdrops, bars), 4 x height pixels.

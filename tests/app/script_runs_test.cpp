@@ -145,6 +145,12 @@ TEST(OnlineRace, TheFirstRoomsRivalIsPassedAndTheWonRaceIsBanked) {
     EXPECT_NE(r.out.find("\"totalWin\":1"), std::string::npos) << r.out;
 }
 
+TEST(FocusKeys, ArrowsChooseButtonsAndSlidersAndEnterPressesTheChosenOne) {
+    const ScriptRun r = PlayScript("focus_keys");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"curvedWorld\":0"), std::string::npos) << r.out;
+}
+
 TEST(BackKey, ClosesTheDialogOnTopThenThePageThenOpensTheSettings) {
     const ScriptRun r = PlayScript("back_key");
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;

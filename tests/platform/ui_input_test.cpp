@@ -212,4 +212,33 @@ TEST_F(UiInputTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicking) {
 }
 
 }  // namespace
+TEST_F(UiInputTest, ShowChildScrollsTheLeastThatBringsARowIntoTheView) {
+    front->gameObject()->SetActive(false);
+    back->gameObject()->SetActive(false);
+    RectTransform* view = UiBuilder::AddElement("View", canvas->gameObject(), {300, 300});
+    RectTransform* content = UiBuilder::AddElement("Content", view->gameObject(), {300, 900});
+    content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1.0f};
+    auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
+    scroll->content = content;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    // Rows 80 tall, placed by their centre from the content's middle; the view first shows its top
+    // 300 (content heights 150 to 450).
+    struct Case {
+        float rowY, contentY;
+        const char* what;
+    };
+    const Case cases[] = {
+        {-300.0f, 490.0f, "a row below comes up to the view's bottom edge"},
+        {390.0f, 20.0f, "a row above comes down to the view's top edge"},
+        {300.0f, 20.0f, "a row already in view moves nothing"},
+        {-410.0f, 600.0f, "the last row stops the content at its end"},
+    };
+    for (const Case& c : cases) {
+        RectTransform* row = UiBuilder::AddElement("Row", content->gameObject(), {280, 80});
+        row->anchoredPosition = {0.0f, c.rowY};
+        scroll->ShowChild(*row);
+        EXPECT_FLOAT_EQ(content->anchoredPosition.y, c.contentY) << c.what;
+    }
+}
+
 }  // namespace rl

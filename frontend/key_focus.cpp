@@ -1,0 +1,252 @@
+#include "frontend/key_focus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "frontend/dialog_keys.h"
+#include "frontend/opened_stack.h"
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_factory.h"
+#include "platform/ui/ui_builder.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/slider.h"
+
+namespace rl {
+namespace {
+
+struct Registry {
+    OpenedStack<FocusScope> shown;
+    uint64_t handledFrame = UINT64_MAX;
+    uint64_t confirmFrame = UINT64_MAX;
+    std::vector<Button*> buttons;  // reused between presses
+    std::vector<Slider*> sliders;
+    std::vector<Component*> targets;
+};
+
+Registry& R() {
+    static Registry r;
+    return r;
+}
+
+bool Usable(const Component* c) {
+    if (!c || !c->isActiveAndEnabled() || !c->gameObject()->activeInHierarchy()) return false;
+    if (const auto* b = dynamic_cast<const Button*>(c)) return b->keyFocusable && b->IsInteractable();
+    if (const auto* s = dynamic_cast<const Slider*>(c))
+        return s->interactable && CanvasGroup::Effective(s->gameObject()).interactable;
+    return false;
+}
+
+UiRect ScreenRectOf(const Component* c) {
+    const auto* rt = c->gameObject()->GetComponent<RectTransform>();
+    return rt ? rt->screenRect() : UiRect{};
+}
+
+ScrollRect* ListAround(const GameObject* o) {
+    for (const GameObject* p = o ? o->parent() : nullptr; p; p = p->parent())
+        if (auto* s = p->GetComponent<ScrollRect>(); s && s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+// Whether it can be seen or scrolled to: on screen, or inside a scroll list.
+bool Reachable(const Component* c) {
+    const UiRect r = ScreenRectOf(c);
+    if (r.empty()) return false;
+    if (ListAround(c->gameObject())) return true;
+    const UiRect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return !UiRect::Intersect(r, screen).empty();
+}
+
+constexpr glm::vec4 kRingColor{1.0f, 0.86f, 0.12f, 1.0f};
+constexpr float kRingGap = 5.0f, kRingWidth = 5.0f;
+
+// A round button (a disc drawn unsliced on a square) gets a round frame, the rest rounded corners.
+float RingRadius(const Component* c, glm::vec2 size) {
+    const auto* b = dynamic_cast<const Button*>(c);
+    const auto* img = b ? dynamic_cast<const Image*>(b->targetGraphic.get()) : nullptr;
+    const bool round = img && img->sprite.texture && img->type == Image::Type::Simple &&
+                       std::abs(size.x - size.y) < 0.05f * std::max(size.x, size.y);
+    const float half = 0.5f * std::min(size.x, size.y) + kRingGap;
+    return round ? half : std::min(half, 18.0f + kRingGap);
+}
+
+bool PressedArrow(glm::vec2& dir) {
+    if (Input::GetKeyDown(KeyCode::LeftArrow)) dir = {-1.0f, 0.0f};
+    else if (Input::GetKeyDown(KeyCode::RightArrow)) dir = {1.0f, 0.0f};
+    else if (Input::GetKeyDown(KeyCode::UpArrow)) dir = {0.0f, 1.0f};
+    else if (Input::GetKeyDown(KeyCode::DownArrow)) dir = {0.0f, -1.0f};
+    else return false;
+    return true;
+}
+
+bool PointerPressed() {
+    if (Input::GetMouseButtonDown(0)) return true;
+    for (int i = 0; i < Input::touchCount(); ++i)
+        if (Input::GetTouch(i).phase == TouchPhase::Began) return true;
+    return false;
+}
+
+}  // namespace
+
+FocusScope* FocusScope::Top() { return R().shown.Top(); }
+
+Button* FocusScope::Focused() {
+    FocusScope* top = Top();
+    return top ? top->focused() : nullptr;
+}
+
+GameObject* FocusScope::FocusedObject() {
+    FocusScope* top = Top();
+    Component* c = top ? top->target_.get() : nullptr;
+    return Usable(c) ? c->gameObject() : nullptr;
+}
+
+bool FocusScope::PressFocusedIn(const GameObject* root) {
+    FocusScope* top = Top();
+    if (!top || top->gameObject() != root) return false;
+    Button* b = top->focused();
+    if (!b) return false;
+    R().confirmFrame = Time::frameCount();
+    b->onClick.Invoke();
+    return true;
+}
+
+bool FocusScope::TookConfirmThisFrame() { return R().confirmFrame == Time::frameCount(); }
+
+Button* FocusScope::focused() const {
+    Component* c = target_.get();
+    return Usable(c) ? dynamic_cast<Button*>(c) : nullptr;
+}
+
+Slider* FocusScope::focusedSlider() const {
+    Component* c = target_.get();
+    return Usable(c) ? dynamic_cast<Slider*>(c) : nullptr;
+}
+
+void FocusScope::SetFocus(Component* c) {
+    if (auto* old = dynamic_cast<Button*>(target_.get())) old->SetFocused(false);
+    target_ = c;
+    GameObject* ring = ring_.get();
+    if (!c) {
+        if (ring) ring->SetActive(false);
+        return;
+    }
+    if (auto* b = dynamic_cast<Button*>(c)) b->SetFocused(true);
+    // A bright frame just outside it, drawn over it (and pulsing with a button).
+    auto* rt = c->gameObject()->GetComponent<RectTransform>();
+    const glm::vec2 size = rt ? rt->size() : glm::vec2(0.0f);
+    if (!ring) {
+        Image* img = UiBuilder::AddImage("FocusRing", c->gameObject(), size, kRingColor);
+        img->raycastTarget = false;
+        img->type = Image::Type::Sliced;
+        ring = img->gameObject();
+        ring_ = ring;
+    } else {
+        ring->SetParent(c->gameObject(), false);
+    }
+    if (auto* img = ring->GetComponent<Image>()) img->SetSprite(SpriteFactory::RoundedFrame(RingRadius(c, size), kRingWidth));
+    if (auto* ringRt = ring->GetComponent<RectTransform>()) ringRt->Stretch(-kRingGap, -kRingGap, -kRingGap, -kRingGap);
+    ring->SetActive(true);
+    // A list scrolls the newly chosen row fully into its window.
+    if (ScrollRect* list = ListAround(c->gameObject()))
+        if (rt) list->ShowChild(*rt);
+}
+
+void FocusScope::Move(glm::vec2 dir) {
+    // A chosen slider takes the arrows along it: a tenth of its range a press.
+    if (Slider* s = focusedSlider(); s && std::abs(dir.x) > 0.5f) {
+        const bool vertical = s->direction == Slider::Direction::BottomToTop || s->direction == Slider::Direction::TopToBottom;
+        if (!vertical) {
+            const bool reversed = s->direction == Slider::Direction::RightToLeft;
+            s->SetNormalizedValue(std::clamp(s->normalizedValue() + (reversed ? -dir.x : dir.x) * 0.1f, 0.0f, 1.0f));
+            return;
+        }
+    }
+    std::vector<Component*>& all = R().targets;
+    all.clear();
+    std::vector<Button*>& buttons = R().buttons;
+    std::vector<Slider*>& sliders = R().sliders;
+    buttons.clear();
+    sliders.clear();
+    gameObject()->GetComponentsInChildren<Button>(buttons);
+    gameObject()->GetComponentsInChildren<Slider>(sliders);
+    for (Button* b : buttons)
+        if (Usable(b) && Reachable(b)) all.push_back(b);
+    for (Slider* s : sliders)
+        if (Usable(s) && Reachable(s)) all.push_back(s);
+    if (all.empty()) return SetFocus(nullptr);
+
+    Component* from = Usable(target_.get()) ? target_.get() : nullptr;
+    if (!from) {
+        if (Button* first = firstButton.get(); Usable(first)) return SetFocus(first);
+        // Nothing chosen yet: the one nearest the middle of the screen.
+        const glm::vec2 middle(Screen::width() * 0.5f, Screen::height() * 0.5f);
+        Component* best = nullptr;
+        float bestDist = std::numeric_limits<float>::max();
+        for (Component* c : all)
+            if (const float d = glm::distance(ScreenRectOf(c).center(), middle); d < bestDist) {
+                bestDist = d;
+                best = c;
+            }
+        return SetFocus(best);
+    }
+
+    // The nearest one that lies that way, counting a sideways step twice as far.
+    const glm::vec2 at = ScreenRectOf(from).center();
+    Component* best = nullptr;
+    float bestCost = std::numeric_limits<float>::max();
+    for (Component* c : all) {
+        if (c == from) continue;
+        const glm::vec2 d = ScreenRectOf(c).center() - at;
+        const float along = glm::dot(d, dir);
+        const float across = std::abs(d.x * dir.y - d.y * dir.x);
+        if (along <= 1.0f || across > 2.0f * along) continue;  // within some 60 degrees of the way
+        const float cost = along + 2.0f * across;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = c;
+        }
+    }
+    if (best) SetFocus(best);
+}
+
+void FocusScope::RemapRefs(const RefRemapper& r) {
+    r(firstButton);
+    r(target_);
+    r(ring_);
+}
+
+void FocusScope::OnEnable() { R().shown.Opened(this); }
+
+void FocusScope::OnDisable() {
+    SetFocus(nullptr);
+    R().shown.Closed(this);
+}
+
+void FocusScope::Update() {
+    const uint64_t now = Time::frameCount();
+    if (R().handledFrame == now) return;
+    FocusScope* top = Top();
+    if (top != this) return;
+    R().handledFrame = now;
+    if (PointerPressed()) return SetFocus(nullptr);
+    // A scope that is not on top any more keeps no focus to come back to.
+    R().shown.ForEach([this](FocusScope* s) {
+        if (s != this && s->target_) s->SetFocus(nullptr);
+    });
+    glm::vec2 dir;
+    if (PressedArrow(dir)) return Move(dir);
+    // A dialog with keys of its own presses the focused button from there (frontend/dialog_keys).
+    if (gameObject()->GetComponent<DialogKeys>()) return;
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) PressFocusedIn(gameObject());
+}
+
+}  // namespace rl
