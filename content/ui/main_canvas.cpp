@@ -33,6 +33,9 @@
 namespace rl::content::ui {
 namespace {
 
+// The score-to-beat panel, top-centre left of the score: its centre's offset and its width.
+constexpr float kBeatX = -52.0f, kBeatWidth = 154.0f;
+
 using look::kWhite;
 
 RectTransform* Rt(Component* c) { return c->gameObject()->GetComponent<RectTransform>(); }
@@ -335,12 +338,13 @@ GameObject* FloatingLabelTemplate(GameObject* parent) {
 }
 
 GameObject* AvatarEffectTemplate(GameObject* parent) {
-    Image* panel = UiBuilder::AddPanel("EffectAvatar", parent, {170.0f, 60.0f}, look::kHudBack, 18.0f);
-    Rt(panel)->Place({0.5f, 1.0f}, {0.0f, -90.0f}, {170.0f, 60.0f}, {0.5f, 1.0f});
+    // Under the score-to-beat panel and as wide, so it rises clear of the coins on the right.
+    Image* panel = UiBuilder::AddPanel("EffectAvatar", parent, {kBeatWidth, 60.0f}, look::kHudBack, 18.0f);
+    Rt(panel)->Place({0.5f, 1.0f}, {kBeatX, -90.0f}, {kBeatWidth, 60.0f}, {0.5f, 1.0f});
     Image* avatar = UiBuilder::AddImage("Avatar", panel->gameObject(), {48.0f, 48.0f}, kWhite, IconSprite("avatarNull"));
     Rt(avatar)->Place({0.0f, 0.5f}, {6.0f, 0.0f}, {48.0f, 48.0f}, {0.0f, 0.5f});
-    Text* name = Label(panel->gameObject(), "TextHighScore", "", 17.0f, look::kGreenText, {110.0f, 50.0f});
-    Rt(name)->Place({1.0f, 0.5f}, {-6.0f, 0.0f}, {110.0f, 50.0f}, {1.0f, 0.5f});
+    Text* name = Label(panel->gameObject(), "TextHighScore", "", 17.0f, look::kGreenText, {94.0f, 50.0f});
+    Rt(name)->Place({1.0f, 0.5f}, {-6.0f, 0.0f}, {94.0f, 50.0f}, {1.0f, 0.5f});
     AddTween(panel->gameObject(), RiseController(1.0f, 30.0f));
     panel->gameObject()->SetActive(false);
     return panel->gameObject();
@@ -367,8 +371,8 @@ void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanva
     Rt(multiplier)->Place({1.0f, 1.0f}, {-14.0f, -116.0f}, {90.0f, 40.0f}, {1.0f, 1.0f});
 
     // The score to beat, top-centre (shifted left to clear the score on a 480-wide canvas).
-    Image* beat = UiBuilder::AddPanel("PanelHighScoreNow", hud, {154.0f, 64.0f}, look::kHudBack, 18.0f);
-    Rt(beat)->Place({0.5f, 1.0f}, {-52.0f, -12.0f}, {154.0f, 64.0f}, {0.5f, 1.0f});
+    Image* beat = UiBuilder::AddPanel("PanelHighScoreNow", hud, {kBeatWidth, 64.0f}, look::kHudBack, 18.0f);
+    Rt(beat)->Place({0.5f, 1.0f}, {kBeatX, -12.0f}, {kBeatWidth, 64.0f}, {0.5f, 1.0f});
     Image* avatar = UiBuilder::AddImage("Avatar", beat->gameObject(), {50.0f, 50.0f}, kWhite, IconSprite("avatarNull"));
     Rt(avatar)->Place({0.0f, 0.5f}, {7.0f, 0.0f}, {50.0f, 50.0f}, {0.0f, 0.5f});
     Text* beatName = Label(beat->gameObject(), "TextHighScore", Tr("playHighScore"), 15.0f, kWhite, {92.0f, 24.0f});
