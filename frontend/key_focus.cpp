@@ -68,12 +68,17 @@ bool Reachable(const Component* c) {
 constexpr glm::vec4 kRingColor{1.0f, 0.86f, 0.12f, 1.0f};
 constexpr float kRingGap = 5.0f, kRingWidth = 5.0f;
 
-// A round button (a disc drawn unsliced on a square) gets a round frame, the rest rounded corners.
+// A round button gets a round frame, the rest rounded corners.
 float RingRadius(const Component* c, glm::vec2 size) {
     const auto* b = dynamic_cast<const Button*>(c);
     const auto* img = b ? dynamic_cast<const Image*>(b->targetGraphic.get()) : nullptr;
-    const bool round = img && img->sprite.texture && img->type == Image::Type::Simple &&
-                       std::abs(size.x - size.y) < 0.05f * std::max(size.x, size.y);
+    const float side = std::min(size.x, size.y);
+    const bool square = std::abs(size.x - size.y) < 0.05f * std::max(size.x, size.y);
+    // A disc: drawn whole, or sliced with corners of half its side.
+    const bool disc = img && img->sprite.texture &&
+                      (img->type == Image::Type::Simple ||
+                       (img->type == Image::Type::Sliced && img->sprite.border.x / img->sprite.pixelsPerUnit >= 0.45f * side));
+    const bool round = square && disc;
     const float half = 0.5f * std::min(size.x, size.y) + kRingGap;
     return round ? half : std::min(half, 18.0f + kRingGap);
 }
