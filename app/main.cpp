@@ -166,15 +166,26 @@ int main(int argc, char** argv) {
     config.headless = opt.headless;
     // A screenshot is taken at a game time, so frames advance by a fixed step as fast as they can.
     if (!opt.screenshot.empty() || opt.render) config.fixedTimeStep = true;
-    Engine engine(config);
 
+    std::optional<Script> script;
     if (!opt.script.empty()) {
         // The whole script is checked before anything starts, so a bad script changes nothing.
-        auto script = Script::Load(opt.script, error);
+        script = Script::Load(opt.script, error);
         if (!script) {
             std::fprintf(stderr, "%s: %s\n", opt.script.c_str(), error.c_str());
             return HeadlessRunner::kScriptError;
         }
+        // A screen size asked for by the script is the window's size, so rendered runs draw it all.
+        for (const ScriptCommand& c : script->commands)
+            if (c.verb == ScriptCommand::Verb::Screen) {
+                config.window.width = static_cast<int>(c.coords[0]);
+                config.window.height = static_cast<int>(c.coords[1]);
+                break;
+            }
+    }
+    Engine engine(config);
+
+    if (script) {
         if (!engine.Start()) return 2;
         HeadlessRunner runner(std::move(*script), std::cout, std::cerr);
         const int status = runner.Run(engine, opt.seed, [] { return Game::Boot(); });

@@ -101,5 +101,32 @@ TEST(RenderShowcase, FullShowcaseScreenshotIsNotBlank) {
     EXPECT_GT(BrightnessSpread(*pic), 0.08);
 }
 
+TEST(RenderShowcase, AScriptedRenderOpensTheWindowAtTheScriptsScreenSize) {
+    // A desktop window is often landscape: the whole 1280 x 720 picture must be drawn, not the
+    // default portrait window's corner of it.
+    if (!testing::GlTestWindow()) GTEST_SKIP() << testing::kNoGl;
+    const auto dir = std::filesystem::temp_directory_path() / "rushline_landscape";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    const std::string png = (dir / "shot.png").string(), script = (dir / "script.txt").string();
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_TRUE(f);
+    std::fprintf(f, "screen 1280 720\nsave SaveGameGuide NO\nuntil @CanvasMain/ButPlay.exists == true 20s\nwait 1s\n"
+                 "screenshot %s\n", png.c_str());
+    std::fclose(f);
+    const std::string cmd = std::string("SDL_VIDEODRIVER=") + std::getenv("SDL_VIDEODRIVER") + " ALSOFT_DRIVERS=null \"" +
+                            RUSHLINE_BIN + "\" --no-server --render --data-dir \"" + (dir / "data").string() +
+                            "\" --script \"" + script + "\" > /dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    Picture pic;
+    int channels = 0;
+    pic.px = stbi_load(png.c_str(), &pic.w, &pic.h, &channels, 3);
+    std::filesystem::remove_all(dir);
+    ASSERT_NE(pic.px, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(pic.w, 1280);
+    EXPECT_EQ(pic.h, 720);
+    EXPECT_GT(BrightnessSpread(pic), 0.08);
+}
+
 }  // namespace
 }  // namespace rl
