@@ -1,10 +1,10 @@
 #include "core/effect_up_score.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/core/game_object.h"
+#include "platform/core/random.h"
 #include "platform/ui/text.h"
 
 namespace rl {
@@ -40,7 +40,7 @@ void EffectUpScore::FixedUpdate() {
     Text* t = gameObject()->GetComponent<Text>();
     // The count stops at its target: the pulse outlasts the count by two steps.
     scoreRun = stepScore >= 0.0f ? std::min(scoreRun + stepScore, scoreNew) : std::max(scoreRun + stepScore, scoreNew);
-    if (t) t->SetText(std::to_string(static_cast<long long>(std::lround(scoreRun))));
+    if (t) t->SetText(std::to_string(RoundToInt(scoreRun)));
     if (halfStep_ < timeHalfEffect) {
         ++halfStep_;
         if (t) {
@@ -58,7 +58,7 @@ void EffectUpScore::FixedUpdate() {
     }
     mesEffect = false;
     if (t) {
-        t->SetText(std::to_string(static_cast<long long>(std::lround(scoreNew))));
+        t->SetText(std::to_string(RoundToInt(scoreNew)));
         t->color = oldColor;
         t->fontSize = oldSize;
     }

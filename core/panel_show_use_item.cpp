@@ -1,6 +1,6 @@
 #include "core/panel_show_use_item.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "core/modules.h"
 #include "platform/animation/animator.h"
@@ -53,9 +53,10 @@ void PanelShowUseItem::PushDown() {
 
 void PanelShowUseItem::ResetTime(glm::vec2 newTime) {
     timeUseItem = newTime;
-    const int low = static_cast<int>(std::lround(newTime.x));
-    const int high = static_cast<int>(std::lround(newTime.y));
-    const int seconds = high > low ? Random::RangeInt(low, high + 1) : low;
+    // Any time in the range, then to whole seconds (halves to even): the two ends come up half as
+    // often as each second between them.
+    const float low = std::min(newTime.x, newTime.y), high = std::max(newTime.x, newTime.y);
+    const int seconds = RoundToInt(high > low ? Random::RangeFloat(low, high) : low);
     totalTime = Modules::SecondsToTimePerFrame(seconds);
     runTimeCool = 0;
     if (closing_) {

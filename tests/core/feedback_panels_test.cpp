@@ -103,6 +103,25 @@ TEST_F(FeedbackPanelsTest, PickingTheSamePowerUpAgainRestartsItsBar) {
     EXPECT_EQ(bar->runTimeCool, 0);
 }
 
+TEST_F(FeedbackPanelsTest, ABarsDurationIsAnyTimeInItsRangeRoundedSoTheEndsComeUpHalfAsOften) {
+    Modules::timeUseMagnet = {5.0f, 7.0f};
+    RunFeedback::SetPanelShowItem(TypeItems::magnet, nullptr);
+    PanelShowUseItem* bar = Bar(TypeItems::magnet);
+    ASSERT_NE(bar, nullptr);
+    constexpr int kDraws = 4000;
+    int seconds[3] = {};
+    for (int i = 0; i < kDraws; ++i) {
+        bar->ResetTime({5.0f, 7.0f});
+        ASSERT_EQ(bar->totalTime % 50, 0);  // whole seconds of 0.02 s steps
+        const int s = bar->totalTime / 50;
+        ASSERT_TRUE(s >= 5 && s <= 7) << s;
+        ++seconds[s - 5];
+    }
+    EXPECT_NEAR(seconds[0] / double(kDraws), 0.25, 0.04);
+    EXPECT_NEAR(seconds[1] / double(kDraws), 0.50, 0.04);
+    EXPECT_NEAR(seconds[2] / double(kDraws), 0.25, 0.04);
+}
+
 TEST_F(FeedbackPanelsTest, BarsCountOnlyInPlayAndNotDuringFlightsExceptTheFlightsOwn) {
     Modules::timeUseMagnet = Modules::timeUseRocket = {5.0f, 5.0f};
     RunFeedback::SetPanelShowItem(TypeItems::magnet, nullptr);
@@ -173,6 +192,19 @@ TEST_F(FeedbackPanelsTest, ScoreCountUpPulsesForTwelveStepsAndEndsOnTheTargetInI
     EXPECT_NEAR(peak, 25.0f, 1e-4f);
     EXPECT_EQ(label->text(), "1000");
     EXPECT_FLOAT_EQ(label->fontSize, 20.0f);
+}
+
+TEST_F(FeedbackPanelsTest, ScoreCountUpShowsHalvesRoundedToEven) {
+    Canvas* canvas = Canvas::Create("Score");
+    Text* label = UiBuilder::AddLabel("Score", canvas->gameObject(), "0", 20.0f);
+    auto* effect = label->gameObject()->AddComponent<EffectUpScore>();
+    Steps(1);
+    effect->StartEffect(25.0f);  // 2.5 a step
+    const char* shown[] = {"2", "5", "8", "10"};
+    for (const char* text : shown) {
+        Steps(1);
+        EXPECT_EQ(label->text(), text);
+    }
 }
 
 }  // namespace
