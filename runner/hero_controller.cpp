@@ -45,6 +45,7 @@ constexpr float kOutOfWorldSide = 10.0f;
 constexpr float kBonusRoadDepth = -5.0f;
 constexpr float kRoofCheckPeriod = 0.5f;
 constexpr float kLandingSkin = 0.05f;         // rays start this far inside the collider's sole
+constexpr float kWallRideBackFactor = 0.5f;   // the push-back off a wall ride runs at half speed
 
 // Every layer a ray may hit except the runner's own (its collider still sits where the last
 // physics step left it, which a moved ray point can be above or below).
@@ -638,14 +639,20 @@ void HeroController::JumpHero() {
 }
 
 void HeroController::SetFallJumpHero() {
+    // A wall ride ends at the top of its jump, eased back into the lane it came from; whatever
+    // stands in that lane by then is found on the way.
+    if (handleJumpSkisWall != 0) {
+        handleJumpSkisWall = 0;
+        GetCollWhenBack();
+        HandleBackHero(kWallRideBackFactor);
+        return;
+    }
     ClearSlowDown();
     const float dt = Time::deltaTime();
     if (Modules::statusGame == StatusGame::bonusEffect && !overBonusRoad) {
         UpdateBonusTop();
         return;
     }
-    // A wall ride ends at the top of its jump, pushed back into the lane it came from.
-    if (handleJumpSkisWall != 0) HandleBackHero(1.0f);
     // The jetpack and the hoverbike hold the runner up while their bar is shown.
     if ((Modules::useRocket && HasProgress(TypeItems::jetpack)) || (Modules::useCable && HasProgress(TypeItems::hoverbike)))
         return;
@@ -703,6 +710,11 @@ void HeroController::MoveDown(bool checkMoreMove) {
     mesStartJump = false;
     doneJumpHero = true;
     addMoreMove = 0;
+    // Rolling off a wall ride drops the runner back into the lane it came from, not between lanes.
+    if (handleJumpSkisWall != 0) {
+        GetCollWhenBack();
+        HandleBackHero(1.0f);
+    }
 }
 
 bool HeroController::ResetDown(bool addFore, bool checkDown) {

@@ -17,6 +17,7 @@
 #include "runner/hero_controller.h"
 #include "runner/hero_hooks.h"
 #include "track/barrier_information.h"
+#include "track/change_height_fog.h"
 #include "track/terrain_controller.h"
 
 namespace rl {
@@ -43,6 +44,11 @@ CrashKind CrashOf(TypeFalling typeDie) {
         case TypeFalling::policeCatch: return {StatusHero::fallC, TypeAniRun::dieCatch, 3.0f};
     }
     return {StatusHero::fallA, TypeAniRun::dieBack, 1.0f};
+}
+
+ChangeHeightFog* CameraFog() {
+    CameraController* cam = CameraController::Main();
+    return cam ? cam->gameObject()->GetComponent<ChangeHeightFog>() : nullptr;
 }
 
 void PlaySparks(GameObject* skis, bool left) {
@@ -346,6 +352,7 @@ void HeroController::FlyBalloon() {
         rb->interpolation = RigidbodyInterpolation::None;
     }
     mesFlyBalloon = true;
+    if (ChangeHeightFog* fog = CameraFog()) fog->SetEnabled(true);
     runTimeFlying = 0.0f;
 }
 
@@ -361,6 +368,11 @@ void HeroController::SetFallBalloon() {
 void HeroController::LandBalloon(GameObject* ground) {
     HandleOnTerrain();
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false);
+    // Landed (maybe on a roof): the fog must not stay where the height left it.
+    if (ChangeHeightFog* fog = CameraFog()) {
+        fog->ResetValue();
+        fog->SetEnabled(false);
+    }
     if (GameObject* balloon = myHotAirBalloon.get()) {
         balloon->SetParent(ground, true);
         Invoke("DestroyBalloon", kBalloonLife, [this] { DestroyBalloon(); });

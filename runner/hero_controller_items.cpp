@@ -4,6 +4,7 @@
 #include "core/modules.h"
 #include "core/panel_show_use_item.h"
 #include "core/run_feedback.h"
+#include "frontend/page_main_game.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
@@ -509,7 +510,9 @@ void HeroController::UseSkis() {
             Modules::SaveGameGuide();
             Invoke("RemoveGuide", 1.0f, [] {
                 if (GameObject* p = Modules::panelGameGuide.get()) p->SetActive(false);
-                if (GameObject* p = Modules::panelChallenge.get()) p->SetActive(true);
+                // The guide stood where the mission and challenge panels go; they come back as
+                // the main page shows them (only those with data).
+                if (PageMainGame* page = PageMainGame::Find()) page->ShowMissionsChallenge();
             });
         } else {
             HeroHooks::SetAllowHoverbike(true);

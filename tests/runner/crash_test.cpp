@@ -264,3 +264,65 @@ TEST_F(CrashTest, OnTheHoverboardAWallThatSupportsItIsRiddenAndSwipesIntoItAreIg
 
 }  // namespace
 }  // namespace rl::testing
+
+namespace rl::testing {
+namespace {
+
+// A wall hit half way through a lane change: the ride never leaves the runner between lanes.
+class WallRideTest : public CrashTest {
+protected:
+    GameObject* StartRideMidChange() {
+        RunningHero();
+        Modules::useSkis = true;
+        Modules::distanceEnemy = 2;
+        GameObject* wall = Obstacle({7.0f, 3.0f, 10.0f}, {2.0f, 6.0f, 30.0f});
+        wall->GetComponent<BarrierInformation>()->supportSkis = true;
+        hero->MoveRight();
+        EXPECT_TRUE(RunUntil([&] { return At().x > 2.0f; }, 1.0f));
+        TouchRight(wall);
+        EXPECT_EQ(hero->GetHandleJumpSkisWall(), 2);
+        return wall;
+    }
+};
+
+TEST_F(WallRideTest, RollingOffTheRideDropsBackIntoTheLaneItCameFrom) {
+    StartRideMidChange();
+    const float rideX = At().x;
+    hero->MoveDown();
+    EXPECT_TRUE(hero->GetMesStartBack());
+    ASSERT_TRUE(RunUntil([&] { return hero->GetDoneBackHero(); }, 2.0f));
+    EXPECT_GT(rideX, 2.0f);
+    EXPECT_FLOAT_EQ(At().x, 0.0f);
+    EXPECT_EQ(hero->GetNumberLaneOld(), 0);
+}
+
+TEST_F(WallRideTest, TheTopOfTheRideEasesBackAtHalfSpeed) {
+    StartRideMidChange();
+    ASSERT_TRUE(RunUntil([&] { return hero->GetMesStartBack(); }, 3.0f));
+    const float x0 = At().x;
+    Run(0.1f);
+    // numSpeedAct 6 × speedMoveBack 1 × 0.5: three units a second.
+    EXPECT_NEAR(x0 - At().x, 0.3f, 0.06f);
+    ASSERT_TRUE(RunUntil([&] { return hero->GetDoneBackHero(); }, 2.0f));
+    EXPECT_FLOAT_EQ(At().x, 0.0f);
+}
+
+TEST_F(WallRideTest, ThePushBackOffTheRideMeetsWhatHasMovedIntoTheLane) {
+    StartRideMidChange();
+    // A train arrives in the lane the runner returns to while it rides the wall.
+    GameObject* train = GameObject::Create("Train");
+    GameObject* part = Obstacle({0.0f, 5.0f, 0.0f}, {3.0f, 20.0f, 4.0f});
+    part->SetParent(train, true);
+    part->GetComponent<BarrierInformation>()->parentBarrier = train;
+    part->AddComponent<BoxCollider>()->isTrigger = true;
+    ASSERT_TRUE(RunUntil([&] { return hero->GetMesStartBack(); }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return hero->GetDoneBackHero(); }, 2.0f));
+    Run(0.5f);
+    // The hoverboard takes the hit: the train goes, then the board, and the run goes on.
+    EXPECT_FALSE(train->activeSelf());
+    EXPECT_FALSE(Modules::useSkis);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
+}  // namespace
+}  // namespace rl::testing

@@ -2,6 +2,7 @@
 // at a time, the hoverboard absorbing a crash, and coins pulled in by a magnet.
 #include "core/panel_show_use_item.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/render_settings.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -9,6 +10,7 @@
 #include "runner/move_to_magnet.h"
 #include "runner_fixture.h"
 #include "track/barrier_information.h"
+#include "track/change_height_fog.h"
 #include "track/item_information.h"
 
 namespace rl::testing {
@@ -233,6 +235,26 @@ TEST_F(PowerUpTest, BalloonClimbsComesDownAndHandsBackToTheRun) {
     EXPECT_NEAR(top, 12.0f, 0.5f);
     EXPECT_LT(At().y, 0.5f);
     EXPECT_EQ(hero->statusHero, StatusHero::run);
+}
+
+TEST_F(PowerUpTest, BalloonLandingOnARoofPutsTheFogBack) {
+    RunningHero();
+    GameObject* cam = GameObject::Create("MainCamera");
+    cam->AddComponent<CameraController>();
+    auto* fog = cam->AddComponent<ChangeHeightFog>();
+    fog->fogOrigin = {70.0f, 130.0f};
+    hero->aniMoveUp = TestClip("BalloonUp", 0.3f);
+    hero->aniDriver = TestClip("BalloonDriver", 1.0f);
+    hero->aniMoveDown = TestClip("BalloonDown", 0.6f);
+    hero->balloonHeight = 12.0f;
+    hero->RunFunctionItem(TypeItems::balloon, 0.0f);
+    // A roof has come under the runner by the time it comes down.
+    ASSERT_TRUE(RunUntil([&] { return At().y > 10.0f; }, 10.0f));
+    Block("Roof", 0.0f, 4.0f, 6.0f);
+    ASSERT_TRUE(RunUntil([&] { return Modules::statusGame == StatusGame::play; }, 10.0f));
+    EXPECT_NEAR(At().y, 6.0f, 0.3f);
+    EXPECT_EQ(RenderSettings::fogStartDistance, 70.0f);
+    EXPECT_EQ(RenderSettings::fogEndDistance, 130.0f);
 }
 
 }  // namespace
