@@ -1,12 +1,12 @@
 #include "track/terrain_controller.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string_view>
 
 #include "core/modules.h"
 #include "core/number_text.h"
+#include "localization/text_case.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/debug/inspector.h"
@@ -55,11 +55,6 @@ Image* FindImage(GameObject* parent, std::string_view name) {
 Text* FindText(GameObject* parent, std::string_view name) {
     GameObject* obj = Modules::FindChildObject(parent, name);
     return obj ? obj->GetComponent<Text>() : nullptr;
-}
-
-std::string ToUpper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
 }
 
 }  // namespace
@@ -439,6 +434,8 @@ void TerrainController::UpdateHighScorePanel() {
     shownMissing_ = -1;
     const Sprite current = avatar ? avatar->sprite : Sprite{};
     if (Modules::fbHighScore.empty()) {
+        // Reached through the race panel after its last rival is passed: nothing is left to beat.
+        if (!panel->activeInHierarchy()) return;
         CreateEffectAvatar(current, TrackHooks::PlayHighScore(Modules::indexLanguage));
         panel->SetActive(false);
         return;
@@ -452,7 +449,7 @@ void TerrainController::UpdateHighScorePanel() {
         const size_t next = count - 2;
         if (avatar) avatar->SetSprite(Modules::iconAvatarNull ? Sprite::FromTexture(Modules::iconAvatarNull) : Sprite{});
         if (next < Modules::fbAvatarEnemy.size()) LoadImage(Modules::fbAvatarEnemy[next]);
-        if (name && next < Modules::fbNameEnemy.size()) name->SetText(ToUpper(Modules::fbNameEnemy[next]));
+        if (name && next < Modules::fbNameEnemy.size()) name->SetText(TextCase::Upper(Modules::fbNameEnemy[next]));
         Modules::totalScoreNow = Modules::fbHighScore[next];
     }
     Modules::fbHighScore.pop_back();
@@ -496,13 +493,15 @@ void TerrainController::ExpireAvatarEffects() {
 }
 
 void TerrainController::LoadImage(const std::string& url) {
+    // The panel has moved on to another opponent: a picture still on its way is not his.
+    ++avatarLoads_;
     const float now = Time::time();
     if (now - oldTimeLoad < 0.2f) return;
     oldTimeLoad = now;
-    StartCoroutine(LoadImageRoutine(url));
+    StartCoroutine(LoadImageRoutine(url, avatarLoads_));
 }
 
-Routine TerrainController::LoadImageRoutine(std::string url) {
+Routine TerrainController::LoadImageRoutine(std::string url, int load) {
     // "Null" (no picture) is not an address: the placeholder simply stays.
     if (url.empty() || url == "Null") co_return;
     std::shared_ptr<HttpRequest> request = HttpRequest::GetPicture(url);
@@ -511,7 +510,7 @@ Routine TerrainController::LoadImageRoutine(std::string url) {
     TexturePtr picture = request->error().empty() ? request->texture() : nullptr;
     if (avatarRequest_ == request) avatarRequest_.reset();
     request.reset();
-    if (!picture) co_return;
+    if (!picture || load != avatarLoads_) co_return;
     GameObject* panel = Modules::panelHighScoreNow.get();
     Image* avatar = panel ? FindImage(panel, "Avatar") : nullptr;
     if (!avatar) co_return;

@@ -104,12 +104,13 @@ private:
     void UpdateScore(float distance);
     void UpdateHighScorePanel();
     void ExpireAvatarEffects();
-    Routine LoadImageRoutine(std::string url);
+    Routine LoadImageRoutine(std::string url, int load);
     void RegisterInspector();
     TerrainInformation* Oldest() const;
     TerrainInformation* Newest() const;
 
     std::shared_ptr<HttpRequest> avatarRequest_;
+    int avatarLoads_ = 0;  // pictures asked for so far; only the latest one may land
     long long shownScore_ = -1;    // value the score text shows now (-1: not yet written)
     long long shownMissing_ = -1;  // value the points-missing text shows now
     // Avatar effects made so far; one that has had its second goes back here, hidden, for reuse.

@@ -1,5 +1,7 @@
 #include "track/track_hooks.h"
 
+#include "localization/all_languages.h"
+
 namespace rl {
 
 float TrackHooks::GroundNear() { return getGroundNear ? getGroundNear() : 0.0f; }
@@ -13,7 +15,8 @@ void TrackHooks::ShowMessageBonusRoad(int typeMessage) {
 }
 
 std::string TrackHooks::PlayHighScore(int indexLanguage) {
-    return playHighScoreText ? playHighScoreText(indexLanguage) : std::string("HIGH SCORE");
+    if (playHighScoreText) return playHighScoreText(indexLanguage);
+    return std::string(AllLanguages::Text("playHighScore", indexLanguage));
 }
 
 bool TrackHooks::IsPulledByMagnet(const GameObject* coin) { return isPulledByMagnet && isPulledByMagnet(coin); }

@@ -20,7 +20,7 @@ public:
     static inline std::function<void(const std::shared_ptr<const AudioClip>& clip, bool typeCoin)> playAudioClipFree;
     // The bonus-road banner (ShowMessageBonusRoad of Modules); 2 = "BONUS" / "ROAD".
     static inline std::function<void(int typeMessage)> showMessageBonusRoad;
-    // The word `playHighScore` in a language; default "HIGH SCORE".
+    // The word `playHighScore` in a language; default: the language tables' text.
     static inline std::function<std::string(int indexLanguage)> playHighScoreText;
     // Whether a magnet is pulling this coin in (it carries MoveToMagnet); default false.
     static inline std::function<bool(const GameObject* coin)> isPulledByMagnet;

@@ -1,7 +1,7 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the picture download tests: a text, a PNG picture whose
-// lower-left corner is red (the rest blue), a 404, a slow answer, a form echo, a non-picture, and
-// a short answer that counts how many of it are worked on at once.
+// lower-left corner is red (the rest blue), the same picture late, a 404, a slow answer, a form
+// echo, a non-picture, and a short answer that counts how many of it are worked on at once.
 #include <httplib.h>
 #include <stb/stb_image_write.h>
 
@@ -20,6 +20,10 @@ public:
     LoopbackServer() {
         server_.Get("/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
         server_.Get("/pic", [](const httplib::Request&, httplib::Response& res) { res.set_content(Png(), "image/png"); });
+        server_.Get("/slowpic", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content(Png(), "image/png");
+        });
         server_.Get("/junk", [](const httplib::Request&, httplib::Response& res) { res.set_content("not a png", "image/png"); });
         server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(700));

@@ -98,6 +98,51 @@ TEST_F(ScoreToBeatTest, OpponentsPassedInQuickSuccessionDropOneEntryEach) {
     EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(ScoreToBeatTest, TextsFollowTheLanguageAndTheNamesScript) {
+    Modules::indexLanguage = 1;
+    Modules::fbHighScore = {300.0f, 100.0f};
+    Modules::fbNameEnemy = {"đức", "ann"};
+    Modules::fbAvatarEnemy = {"Null", "Null"};
+    Modules::totalScoreNow = 100.0f;
+    Modules::scorePlayer = 150.0f;
+    Frames(1);
+    EXPECT_EQ(name->text(), "ĐỨC");
+    Frames(55);  // the first pass's effect is over
+    Modules::scorePlayer = 400.0f;
+    Frames(1);
+    ASSERT_EQ(Effects(), 1u);
+    EXPECT_EQ(tc->containEffectAvatar->child(0)->FindDescendant("TextHighScore")->GetComponent<Text>()->text(), "ĐỨC");
+    // Past every opponent and then the best score: the word is the player's language's.
+    Modules::fbHighScore.clear();
+    Modules::totalScoreNow = 450.0f;
+    panel->SetActive(true);
+    Frames(60);
+    Modules::scorePlayer = 500.0f;
+    Frames(1);
+    EXPECT_EQ(tc->containEffectAvatar->child(0)->FindDescendant("TextHighScore")->GetComponent<Text>()->text(),
+              "РЕКОРД");
+}
+
+TEST_F(ScoreToBeatTest, ARaceEndsItsPassingWithTheLastRival) {
+    // During a race the race panel stands in for the hidden score-to-beat panel.
+    GameObject* race = GameObject::Create("PanelViewEnemy");
+    Modules::panelViewEnemy = race;
+    Modules::startViewOnline = true;
+    panel->SetActive(false);
+    Modules::fbHighScore = {100.0f};
+    Modules::fbNameEnemy = {"sam"};
+    Modules::fbAvatarEnemy = {"Null"};
+    Modules::totalScoreNow = 100.0f;
+    name->SetText("SAM");
+    Modules::scorePlayer = 150.0f;
+    Frames(1);
+    EXPECT_TRUE(Modules::fbHighScore.empty());
+    EXPECT_EQ(Effects(), 1u);
+    Frames(75);  // the race shows its result for a while, the track still running
+    EXPECT_EQ(Effects(), 0u);
+    EXPECT_EQ(tc->containEffectAvatar->childCount(), 1u);
+}
+
 TEST_F(ScoreToBeatTest, NextOpponentsPictureIsDownloadedIntoTheAvatar) {
     LoopbackServer server;
     Modules::fbHighScore = {300.0f, 100.0f};
@@ -115,6 +160,26 @@ TEST_F(ScoreToBeatTest, NextOpponentsPictureIsDownloadedIntoTheAvatar) {
     // The lower-left 128 × 128 of the 200 × 150 picture (rectangles count rows from the top).
     EXPECT_EQ(avatar->sprite.rect, glm::vec4(0, 22, 128, 128));
     EXPECT_EQ(tc->avatarRequest(), nullptr);  // released
+}
+
+TEST_F(ScoreToBeatTest, APictureThatArrivesAfterItsOpponentWasPassedStaysOut) {
+    LoopbackServer server;
+    Modules::fbHighScore = {300.0f, 200.0f, 100.0f};
+    Modules::fbNameEnemy = {"cara", "bob", "ann"};
+    Modules::fbAvatarEnemy = {"Null", server.Url("/slowpic"), "Null"};
+    Modules::totalScoreNow = 100.0f;
+    Modules::scorePlayer = 150.0f;
+    Frames(1);  // bob's picture is on its way
+    Frames(15);
+    Modules::scorePlayer = 250.0f;
+    Frames(1);
+    ASSERT_EQ(name->text(), "CARA");
+    for (int i = 0; i < 500 && tc->avatarRequest(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames(1);
+    }
+    ASSERT_EQ(tc->avatarRequest(), nullptr);
+    EXPECT_EQ(avatar->sprite.texture, Modules::iconAvatarNull);
 }
 
 }  // namespace
