@@ -53,6 +53,7 @@ constexpr float kBoardTop = 350.0f;  // the table panel, from the top …
 constexpr float kBoardBottom = 128.0f;  // … and from the bottom
 constexpr float kBoardHeader = 46.0f;
 constexpr float kRowHeight = 58.0f;
+constexpr float kOwnRowGap = 10.0f;  // between the friends tab's header and the player's own row
 constexpr float kRowGap = 6.0f;
 
 constexpr glm::vec4 kCard{0.08f, 0.1f, 0.3f, 0.88f};
@@ -208,10 +209,11 @@ void BuildScoreCard(Parts& p) {
         if (Outline* o = t->gameObject()->GetComponent<Outline>()) o->effectColor = {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-// A list template: a masked scroll view whose "Content" stacks copies of the row "Item".
-GameObject* BuildListTemplate(Parts& p, const char* name) {
+// A list template: a masked scroll view whose "Content" stacks copies of the row "Item"; it fills
+// its tab below the header band and `topInset` more.
+GameObject* BuildListTemplate(Parts& p, const char* name, float topInset = 0.0f) {
     RectTransform* list = UiBuilder::AddElement(name, p.templates, {436.0f, 300.0f});
-    list->Stretch(6.0f, 6.0f, 6.0f, kBoardHeader + 2.0f);
+    list->Stretch(6.0f, 6.0f, 6.0f, kBoardHeader + 2.0f + topInset);
     GameObject* l = list->gameObject();
     auto* scroll = l->AddComponent<ScrollRect>();
     scroll->movementType = ScrollRect::MovementType::Elastic;
@@ -335,7 +337,7 @@ void BuildFriendsTab(Parts& p, GameObject* tab) {
     // The player's own row, in the look of the table rows.
     Image* own = UiBuilder::AddPanel("OwnRow", tab, {436.0f, kRowHeight}, {1.0f, 0.95f, 0.7f, 1.0f}, 14.0f);
     own->raycastTarget = false;
-    Rt(own)->Place({0.5f, 1.0f}, {0.0f, -(kBoardHeader + 10.0f)}, {436.0f, kRowHeight}, {0.5f, 1.0f});
+    Rt(own)->Place({0.5f, 1.0f}, {0.0f, -(kBoardHeader + kOwnRowGap)}, {436.0f, kRowHeight}, {0.5f, 1.0f});
     GameObject* r = own->gameObject();
     Image* rank = UiBuilder::AddImage("RankBack", r, {42.0f, 42.0f}, kRankBack, SpriteFactory::Circle(128));
     rank->raycastTarget = false;
@@ -374,7 +376,8 @@ void BuildFriendsTab(Parts& p, GameObject* tab) {
     pa->textLoginFB = ButtonLabel(fb);
     pa->panelFBLogin = l;
     pa->panelLoadingA = BuildLoading(tab, "LoadingFriend", "topTopFriend", pa->textTopFriendC, pa->textLoadingA);
-    pa->listTempFriend = BuildListTemplate(p, "ListTempFriend");
+    // The friends' list starts below the player's own row, which stays in view above it.
+    pa->listTempFriend = BuildListTemplate(p, "ListTempFriend", kOwnRowGap + kRowHeight);
     pa->pointListFriend = ListPoint(pa->listTempFriend.get());
 }
 
