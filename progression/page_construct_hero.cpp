@@ -421,6 +421,8 @@ void PageConstructHero::ButtonRankClick() {
     GameObject* page = Modules::containHeroConstruct.get();
     if (!Modules::OpenPage(Modules::containAchievement)) return;  // the leaderboards are not in this scene
     if (page) page->SetActive(false);
+    // The leaderboards lead back to the main page without passing here: the menu must be there.
+    ShowMainMenu(true);
 }
 
 // ---------------------------------------------------------------- every frame
