@@ -3,7 +3,9 @@
 #include "core/modules.h"
 #include "frontend/button_status.h"
 #include "frontend/dialog_helpers.h"
+#include "frontend/dialog_keys.h"
 #include "frontend/message_time_count.h"
+#include "frontend/page_main_game.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -57,8 +59,20 @@ void MessagePauseGame::ButtonHomeClick() {
     Modules::HandleExitRun();
 }
 
+bool MessagePauseGame::CoveredByDialog() {
+    // The settings (and the language list they open) can sit on top of the pause dialog.
+    const PageMainGame* page = PageMainGame::Find();
+    const auto shown = [](const Handle<GameObject>& h) { return h && h->activeInHierarchy(); };
+    return DialogKeys::AnyOpen() || (page && (shown(page->mesSetting) || shown(page->listLanguageBox)));
+}
+
 void MessagePauseGame::Update() {
-    if (Time::frameCount() == openedFrame_) return;
+    // A dialog on top takes the back key; one that closed on this very press may already be gone,
+    // so a dialog on top in the last frame counts as well.
+    const bool covered = CoveredByDialog();
+    const bool wasCovered = coveredLastFrame_;
+    coveredLastFrame_ = covered;
+    if (Time::frameCount() == openedFrame_ || covered || wasCovered) return;
     // Only while the dialog is up, not while it closes into the countdown.
     if (Time::timeScale() != 0.0f || (countTimeResume && countTimeResume->activeSelf())) return;
     if (Input::GetKeyDown(KeyCode::Escape)) ButtonCloseClick();

@@ -25,6 +25,9 @@ public:
     static void RegisterOperations();
 
 private:
+    static bool CoveredByDialog();
+
+    bool coveredLastFrame_ = false;
     uint64_t openedFrame_ = ~uint64_t{0};  // the key press that opened the dialog does not close it too
 };
 

@@ -261,7 +261,11 @@ void PageMainGame::ResetGame() {
     SetLabel(textTotalSkis, IntText(Modules::totalSkis));
     SetLabel(textTotalKeys, IntText(Modules::totalKey));
     // 8. The shared run state, the track, the camera; a race is chosen anew in the online rooms.
+    // A race left from the pause dialog must not reach into the next run: until its opponent
+    // check, an early end there would count as that race's loss.
     NetworkManager::ClearRace();
+    Modules::startViewOnline = false;
+    CancelInvoke("CheckAvatarEnemy");
     Modules::ResetGame();
     if (TerrainController* tc = TerrainController::Find()) tc->ResetTerrain();
     if (CameraController* cam = gameObject()->GetComponent<CameraController>()) cam->CallStart();
@@ -667,7 +671,9 @@ void PageMainGame::HandleKeys() {
         !FocusScope::Focused() && !FocusScope::TookConfirmThisFrame())
         ClickPlayGame(true);
     if (Input::GetKeyDown(KeyCode::Escape) && !AnyDialogOpen()) {
-        if (Modules::statusGame == StatusGame::play && mesPauseGame) ButtonPauseGameClick();
+        // The back key pauses only while the pause button would (not while a race result shows).
+        if (Modules::statusGame == StatusGame::play && mesPauseGame && (!buttonPause || buttonPause->interactable))
+            ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu && mesSetting && Shown(containUIMenu)) ButtonSettingClick();
     }
 }

@@ -31,6 +31,7 @@ void MessageResultOnline::UpdateLanguages() {
     if (Image* ribbon = imageRibbon.get()) ribbon->color = win ? colorWin : colorLose;
     if (Text* t = textBonus.get()) {
         const bool streak = win && race && !race->stringTitle().empty() && race->bonusCoins() > 0;
+        hasBonus_ = streak;
         t->gameObject()->SetActive(streak);
         if (streak)
             t->SetText(race->stringTitle() + "  +" + std::to_string(race->bonusCoins()) + " " +
@@ -43,6 +44,12 @@ void MessageResultOnline::UpdateLanguages() {
 }
 
 void MessageResultOnline::Update() {
+    // The shared win/lose banner says the same over the stage first: the box's title and bonus
+    // line follow once it is gone, rather than showing the result twice at once.
+    const GameObject* banner = Modules::panelTextEffectWinLose.get();
+    const bool bannerUp = banner && banner->activeInHierarchy();
+    if (Image* ribbon = imageRibbon.get()) ribbon->gameObject()->SetActive(!bannerUp);
+    if (Text* t = textBonus.get()) t->gameObject()->SetActive(!bannerUp && hasBonus_);
     if (Modules::coinPlayer == shownCoins_) return;
     shownCoins_ = Modules::coinPlayer;
     if (Text* t = textCoins.get()) t->SetText(IntText(Modules::coinPlayer));

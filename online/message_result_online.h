@@ -31,7 +31,8 @@ public:
     // Registers "UpdateLanguages" and "ShowMessageBox"; repeatable.
     static void RegisterOperations();
     void Awake() override;
-    // Coins still landing after the race was won keep the shown count right.
+    // Coins still landing after the race was won keep the shown count right; the title and bonus
+    // line wait while the shared win/lose banner is up.
     void Update() override;
     void RemapRefs(const RefRemapper& r) override {
         r(textButOkay);
@@ -45,6 +46,7 @@ public:
 
 private:
     int shownCoins_ = -1;
+    bool hasBonus_ = false;  // a win streak's bonus line is due
 };
 
 }  // namespace rl

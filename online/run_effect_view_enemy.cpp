@@ -11,6 +11,7 @@
 #include "online/color_bg_win_lose.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "runner/hero_controller.h"
@@ -92,6 +93,10 @@ void RunEffectViewEnemy::StartView(bool gameWin) {
     if (statusRun_) return;
     statusRun_ = true;
     Show(imageLoading, false);
+    // The result is paid out when the panel closes (a win's streak bonus is already counted and
+    // saved here): leaving the run from the pause dialog meanwhile would lose it.
+    if (PageMainGame* page = PageMainGame::Find())
+        if (Button* pause = page->buttonPause.get()) pause->SetInteractable(false);
     Text* message = textMessage.get();
     if (!gameWin) {
         Triggers(gameObject(), "TriLose", "TriWin", "TriClose");

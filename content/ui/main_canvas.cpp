@@ -235,7 +235,23 @@ void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
     auto* onlineButton = online->gameObject()->AddComponent<Button>();
     onlineButton->targetGraphic = online;
 
+    // Rating the game, mirrored on the right (the same dialog is also offered by itself later).
+    Image* rate = UiBuilder::AddPanel("ButRate", layer, {168.0f, 58.0f}, look::kGoldButton, 29.0f);
+    Rt(rate)->Place({1.0f, 0.0f}, {-14.0f, 300.0f}, {168.0f, 58.0f}, {1.0f, 0.5f});
+    rate->gameObject()->AddComponent<Shadow>()->effectColor = {0.02f, 0.03f, 0.12f, 0.45f};
+    Image* rateBack = Disc(rate->gameObject(), "IconBack", 50.0f, {1.0f, 1.0f, 1.0f, 0.2f});
+    Rt(rateBack)->Place({1.0f, 0.5f}, {-4.0f, 0.0f}, {50.0f, 50.0f}, {1.0f, 0.5f});
+    Image* rateIcon = Icon(rate->gameObject(), "Icon", "scoreBooster", 36.0f);
+    Rt(rateIcon)->Place({1.0f, 0.5f}, {-11.0f, 0.0f}, {36.0f, 36.0f}, {1.0f, 0.5f});
+    Text* rateText = Label(rate->gameObject(), "Text", Tr("menuRate"), 22.0f, kWhite, {110.0f, 50.0f});
+    Rt(rateText)->Place({0.0f, 0.5f}, {8.0f, 0.0f}, {110.0f, 50.0f}, {0.0f, 0.5f});
+    rateText->wrap = false;  // a long text shrinks on its one line
+    rateText->gameObject()->AddComponent<LocalizedText>()->key = "menuRate";
+    auto* rateButton = rate->gameObject()->AddComponent<Button>();
+    rateButton->targetGraphic = rate;
+
     if (page) {
+        rateButton->onClick.AddListener(page, &PageMainGame::ButtonRateClick);
         page->textButOnline = onlineText;
         onlineButton->onClick.AddListener(page, &PageMainGame::ButtonOnlineClick);
         page->parentSkis = skis;

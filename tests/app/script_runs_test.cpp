@@ -162,4 +162,19 @@ TEST(KeysOnly, AWholeLoopWithoutAPointer) {
     EXPECT_NE(r.out.find("\"statusGame\":\"menu\""), std::string::npos) << r.out;
 }
 
+TEST(TutorialNoHeadStart, TheGuideMakesWayForTheMissionAndChallengePanels) {
+    const ScriptRun r = PlayScript("tutorial_no_head_start");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
+TEST(HeroPageRank, TheLeaderboardsLeadBackToAWholeMenu) {
+    const ScriptRun r = PlayScript("hero_page_rank");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
+TEST(RateButton, TheMenuOpensTheRateDialogAndRatingIsRemembered) {
+    const ScriptRun r = PlayScript("rate_button");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 }  // namespace

@@ -8,12 +8,14 @@
 #include "frontend/in_run_dialog_operations.h"
 #include "frontend/message_pause_game.h"
 #include "frontend/message_time_count.h"
+#include "frontend/page_main_game.h"
 #include "frontend/update_count_time.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -22,6 +24,14 @@
 
 namespace rl {
 namespace {
+
+// A dialog over the pause dialog that closes at once on the back key, as the settings may.
+class CloseOnBack : public Behaviour<CloseOnBack> {
+public:
+    void Update() override {
+        if (Input::GetKeyDown(KeyCode::Escape)) gameObject()->SetActive(false);
+    }
+};
 
 class PauseTest : public testing::CoreTest {
 protected:
@@ -51,7 +61,17 @@ protected:
         Modules::statusGame = StatusGame::play;
     }
     static void Frames(int n) {
-        for (int i = 0; i < n; ++i) World::Get().Frame(0.1);
+        for (int i = 0; i < n; ++i) {
+            Input::BeginFrame();
+            World::Get().Frame(0.1);
+        }
+    }
+    static void Back() {
+        Input::QueueKey(KeyCode::Escape, true);
+        Input::QueueFrameBreak();
+        Input::QueueKey(KeyCode::Escape, false);
+        Input::QueueFrameBreak();
+        Frames(3);
     }
     Text* Shown() const {
         return count->childCount() > 0 ? count->child(0)->GetComponent<Text>() : nullptr;
@@ -83,6 +103,27 @@ TEST_F(PauseTest, TheCountdownRunsOnRealTimeAndStartsTheClockOnItsThirdNumber) {
     EXPECT_FALSE(count->activeSelf());
     Frames(1);
     EXPECT_EQ(count->childCount(), 0u);
+}
+
+TEST_F(PauseTest, TheBackKeyClosesTheSettingsOnTopBeforeItResumes) {
+    GameObject* settings = GameObject::Create("MesSetting");
+    settings->AddComponent<CloseOnBack>();
+    GameObject* cam = GameObject::Create("MainCamera");
+    {
+        World::BuildScope scope;
+        cam->AddComponent<PageMainGame>()->mesSetting = settings;
+    }
+    Frames(1);
+    pause->ShowMessageBox();
+    Frames(1);
+    Back();
+    ASSERT_TRUE(pause->gameObject()->activeSelf());
+    EXPECT_FALSE(count->activeSelf()) << "the settings on top took the key";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    settings->SetActive(false);
+    Frames(1);
+    Back();
+    EXPECT_TRUE(count->activeSelf());
 }
 
 }  // namespace

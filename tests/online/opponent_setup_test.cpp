@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "frontend/page_main_game.h"
+#include "online/message_result_online.h"
 #include "online/run_effect_view_enemy.h"
 #include "online_fixture.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/support/ui_frames.h"
 
 namespace rl::testing {
 namespace {
@@ -138,6 +143,66 @@ TEST_F(OpponentSetupTest, ARivalNoLongerInTheListCallsTheRaceOff) {
     EXPECT_TRUE(scorePanel->activeSelf());
     EXPECT_EQ(Modules::roomRaceOnline, "");
     EXPECT_EQ(Modules::fbHighScore.size(), 1u);
+}
+
+TEST_F(OpponentSetupTest, AShownResultCannotBeLeftFromThePauseDialog) {
+    GameObject* pauseBox = GameObject::Create("MesPauseGame");
+    pauseBox->SetActive(false);
+    page->mesPauseGame = pauseBox;
+    Button* pause = GameObject::Create("ButtonPause")->AddComponent<Button>();
+    page->buttonPause = pause;
+    Modules::fbHighScore = {9000.0f};
+    Modules::fbNameEnemy = {"maya"};
+    Modules::fbAvatarEnemy = {"Null"};
+    RaceAgainst("maya", 9000.0f);
+    StartRun();
+    Seconds(1.05);
+    Modules::fbHighScore.pop_back();  // maya passed: the win shows, its bonus is paid on closing
+    Frames(1);
+    ASSERT_TRUE(view->mesWin());
+    EXPECT_FALSE(pause->interactable);
+    Input::QueueKey(KeyCode::Escape, true);
+    Input::QueueFrameBreak();
+    Input::QueueKey(KeyCode::Escape, false);
+    Input::QueueFrameBreak();
+    UiFrames(3);
+    EXPECT_FALSE(pauseBox->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(OpponentSetupTest, ARaceLeftForTheMenuDoesNotReachIntoTheNextRun) {
+    Modules::fbHighScore = {9000.0f};
+    Modules::fbNameEnemy = {"maya"};
+    Modules::fbAvatarEnemy = {"Null"};
+    RaceAgainst("maya", 9000.0f);
+    StartRun();
+    Seconds(1.05);
+    ASSERT_TRUE(Modules::startViewOnline);
+    page->ResetGame();  // home from the pause dialog
+    // The next run, offline: its opponent check is still waiting when the run ends.
+    Modules::fbHighScore.clear();
+    Modules::statusGame = StatusGame::play;
+    StartRun();
+    Seconds(2.0);
+    Modules::statusGame = StatusGame::over;
+    Modules::HandleGameOver();
+    EXPECT_EQ(Modules::loseNow, 0);
+    EXPECT_FALSE(view->statusRun());
+    EXPECT_TRUE(Modules::showScorePlay);  // the usual end of a run
+}
+
+TEST_F(OpponentSetupTest, TheResultBoxTitleWaitsForTheSharedBanner) {
+    GameObject* banner = GameObject::Create("PanelTextEffectWinLose");
+    Modules::panelTextEffectWinLose = banner;
+    GameObject* box = GameObject::Create("ResultOnlineBox");
+    auto* result = box->AddComponent<MessageResultOnline>();
+    result->imageRibbon = GameObject::Create("Ribbon", box)->AddComponent<Image>();
+    result->UpdateLanguages();
+    Frames(1);
+    EXPECT_FALSE(result->imageRibbon->gameObject()->activeSelf()) << "the banner says it first";
+    banner->SetActive(false);
+    Frames(1);
+    EXPECT_TRUE(result->imageRibbon->gameObject()->activeSelf());
 }
 
 TEST(WinStreakTest, TiersPayOnceAndAddUpTo16000) {
