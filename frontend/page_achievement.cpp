@@ -461,6 +461,8 @@ void PageAchievement::ReceiveDoubleCoins(bool watched) {
     if (!watched || doublePaid_ || !PageShown()) return;
     doublePaid_ = true;  // one offer pays once, whatever the ad network reports after it
     Modules::totalCoin += Modules::coinPlayer;
+    // Saved now: the page may be the last thing the player sees before closing the game.
+    Modules::SaveCoin();
     SetLabel(textCoin, WholeText(Modules::totalCoin));
     StartCount(textHighCoin, 2.0f * static_cast<float>(Modules::coinPlayer));
     SetDoubleCoinColors(false);

@@ -4,6 +4,7 @@
 
 #include "ads/ads_controller.h"
 #include "core/effect_up_score.h"
+#include "core/save_load_data.h"
 #include "frontend/page_achievement.h"
 #include "frontend/text_loading.h"
 #include "online_fixture.h"
@@ -234,6 +235,7 @@ TEST_F(PageAchievementTest, AfterARunTheOfferBlinksAndAWatchedVideoPaysTheRunsCo
     page->ReceiveDoubleCoins(true);
     page->ReceiveDoubleCoins(true);
     EXPECT_EQ(Modules::totalCoin, 283);
+    EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "283");  // kept if the game closes now
     EXPECT_EQ(page->textCoin->text(), "283");
     EXPECT_FALSE(page->doubleCoin->interactable);
     EXPECT_FALSE(page->IsInvoking("BlinkDoubleCoin"));
