@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "ads/check_back_key_ads.h"
 #include "content/scenes/kept_objects.h"
 #include "content/scenes/loading_intro.h"
 #include "content/scenes/scene_names.h"
@@ -207,6 +208,9 @@ void BuildLoadingScene() {
         resources->textWaitAMoment = waitLabel;
     else
         waitLabel->SetText(ListResourcesGame::WaitMomentText(Modules::indexLanguage));
+
+    // The back key while loading leaves the game (after the display network's back-key advert, if any).
+    GameObject::Create("BackKeyAds")->AddComponent<CheckBackKeyAds>();
 
     GameObject* loaderObj = GameObject::Create("Loader");
     auto* loader = loaderObj->AddComponent<LoadController>();

@@ -1,5 +1,6 @@
 #include "content/scenes/main_game_scene.h"
 
+#include "ads/change_banner_orientation.h"
 #include "content/dialogs/free_rewards_dialogs.h"
 #include "content/dialogs/high_score_page.h"
 #include "content/dialogs/in_run_dialogs.h"
@@ -80,6 +81,8 @@ void BuildMainGameScene() {
     // The page's 3D container first, so the pool shows with it.
     GameObject* containMainGame = GameObject::Create("ContainMainGame");
     containMainGame->AddComponent<CheckActiveMain>();
+    // A window turned between landscape and portrait gets its banners laid out anew.
+    GameObject::Create("BannerOrientation")->AddComponent<ChangeBannerOrientation>();
 
     GameObject* environment = GameObject::Create("Environment");
     GameObject* fakeCity = BuildCitySkyline(environment);

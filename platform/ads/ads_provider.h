@@ -4,6 +4,7 @@
 // One provider serves the process; until a real one is installed the null provider shows nothing.
 // Game thread only.
 #include <memory>
+#include <string_view>
 
 namespace rl {
 
@@ -24,6 +25,11 @@ public:
     // Shows the loaded interstitial, if any; then LoadInterstitial() prepares the next one.
     virtual void ShowInterstitial() = 0;
     virtual void LoadInterstitial() = 0;
+    // Prepares the network's other adverts (the back-key one among them).
+    virtual void LoadAd() {}
+    // Shows the network's back-key advert for the scene object named `placement`; false when it has
+    // none to show (a network without that format never has one).
+    virtual bool ShowBackKeyAd([[maybe_unused]] std::string_view placement) { return false; }
 
     // The installed provider (the null provider until Install is called).
     static AdsProvider& Current();
