@@ -5,6 +5,7 @@
 #include "content/heroes/hero_figure.h"
 #include "content/heroes/hero_roster.h"
 #include "content/heroes/hero_tuning.h"
+#include "content/items/item_templates.h"
 #include "core/modules.h"
 #include "platform/animation/clip_player.h"
 #include "platform/core/game_object.h"
@@ -76,6 +77,7 @@ GameObject* BuildHeroTemplate(const std::string& code, GameObject* holder) {
 
     GameObject* model = BuildHeroFigure(root, code);
     auto* player = model->AddComponent<ClipPlayer>();
+    items::AddBackHoverboard(model);
 
     GameObject* collider = GameObject::Create(kObjectCollider, root);
     collider->transform().localPosition = {0.0f, kColliderCentre, 0.0f};

@@ -14,6 +14,8 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "progression/change_mesh_hoverboard.h"
+#include "progression/check_use_skis.h"
 #include "progression/skis_controller.h"
 #include "runner/magnet_controller.h"
 
@@ -367,6 +369,32 @@ GameObject* BuildRideHoverboard(const std::string& code, GameObject* parent) {
     }
     AddMagnet(root, TypeMagnet::hoverboard, kLanePickRadius, kLanePickPull, kMagnetReach);
     return root;
+}
+
+GameObject* AddBackHoverboard(GameObject* model) {
+    GameObject* back = model ? model->FindDescendant(heroes::kBonePointBack) : nullptr;
+    GameObject* ride = model ? model->FindDescendant(heroes::kBonePointSkis) : nullptr;
+    if (!back || !ride) return nullptr;
+    const BoardMeshes& first = MeshesOf(Boards().front());
+    GameObject* board = GameObject::Create("SkisBack", back);
+    board->transform().localPosition = kBackBoardOffset;
+    board->transform().SetLocalEulerAngles(kBackBoardAngle);
+    board->transform().localScale = glm::vec3(kBackBoardScale);
+    GameObject* deck = MeshRenderer::CreateObject("Deck", board, first.deck, Paint());
+    GameObject* pads = MeshRenderer::CreateObject("Pads", board, first.pads, Glow());
+    // Each part takes the look of the board in use whenever the carried board shows.
+    auto* deckLook = GameObject::Create("Look", deck)->AddComponent<ChangeMeshHoverboard>();
+    auto* padsLook = GameObject::Create("Look", pads)->AddComponent<ChangeMeshHoverboard>();
+    for (const BoardLook& l : Boards()) {
+        const BoardMeshes& m = MeshesOf(l);
+        deckLook->listHoverboard.emplace_back(l.code, m.deck, Paint());
+        padsLook->listHoverboard.emplace_back(l.code, m.pads, Glow());
+    }
+    board->SetActive(false);
+    auto* check = model->AddComponent<CheckUseSkis>();
+    check->boneControllSkis = ride;
+    check->meshShowSkis = board;
+    return board;
 }
 
 }  // namespace rl::content::items

@@ -34,6 +34,10 @@ void InstallItemTemplates(const ItemTemplates& t);
 GameObject* BuildRideHoverboard(const std::string& code, GameObject* parent);
 // The hoverboard codes built here, in catalogue order.
 std::vector<std::string> RideHoverboardCodes();
+// Puts the hoverboard carried on the back ("SkisBack", in the look of the board in use each time
+// it shows) on a hero model with the body "N01" bones, and the CheckUseSkis that shows it between
+// rides while the player owns a board. Null when the model lacks the bones.
+GameObject* AddBackHoverboard(GameObject* model);
 
 
 }  // namespace rl::content::items
