@@ -136,6 +136,9 @@ void RunEffectViewEnemy::HideEffect() {
     CancelInvoke("HideEffect");
     gameObject()->SetActive(false);
     Show(Modules::panelHighScoreNow, true);
+    // Something ended the race while its result was showing (the runner fell out of the world, or
+    // the run was left): the run's own end takes over, and no result box may cover it.
+    if (!Modules::startViewOnline) return;
     Modules::startViewOnline = false;
     PageMainGame* page = PageMainGame::Find();
     HeroController* hero = nullptr;

@@ -191,6 +191,27 @@ TEST_F(OpponentSetupTest, ARaceLeftForTheMenuDoesNotReachIntoTheNextRun) {
     EXPECT_TRUE(Modules::showScorePlay);  // the usual end of a run
 }
 
+TEST_F(OpponentSetupTest, AFallOutOfTheWorldJustAfterAWinLeavesTheRunsEndToTheGameOver) {
+    GameObject* box = GameObject::Create("ResultOnlineBox");
+    box->SetActive(false);
+    Modules::resultOnlineBox = box;
+    Modules::fbHighScore = {9000.0f};
+    Modules::fbNameEnemy = {"maya"};
+    Modules::fbAvatarEnemy = {"Null"};
+    RaceAgainst("maya", 9000.0f);
+    StartRun();
+    Seconds(1.05);
+    Modules::fbHighScore.pop_back();  // maya passed: the win shows for a moment
+    Frames(1);
+    ASSERT_TRUE(view->mesWin());
+    // The runner drops out of the world before the result box's turn, as the out-of-world check does.
+    Modules::startViewOnline = false;
+    Modules::statusGame = StatusGame::over;
+    Modules::HandleGameOver();
+    Seconds(2.0);
+    EXPECT_FALSE(box->activeSelf()) << "the result box would cover the game-over pages";
+}
+
 TEST_F(OpponentSetupTest, TheResultBoxTitleWaitsForTheSharedBanner) {
     GameObject* banner = GameObject::Create("PanelTextEffectWinLose");
     Modules::panelTextEffectWinLose = banner;
