@@ -644,6 +644,15 @@ SynthBuffer BonusText() {
        0.05);
     return out;
 }
+// A short snare roll into one bold hit and a cymbal: the race is decided, whichever way it went.
+SynthBuffer RaceResult() {
+    SynthBuffer out;
+    for (int i = 0; i < 7; ++i) At(out, synth::Snare(), i * 0.05, 0.2f + 0.06f * i);
+    At(out, synth::Kick(), 0.36, 0.9f);
+    for (double n : {55.0, 62.0, 67.0}) At(out, Brass(n, 0.45, 0.45f), 0.36);
+    At(out, synth::Cymbal(), 0.36, 0.35f);
+    return out;
+}
 }  // namespace
 
 const std::vector<SoundEffect>& SoundEffects() {
@@ -686,6 +695,7 @@ const std::vector<SoundEffect>& SoundEffects() {
         {sounds::kReward, -5.0f, Reward},
         {sounds::kNewBest, -4.0f, NewBest},
         {sounds::kBonusText, -8.0f, BonusText},
+        {sounds::kRaceResult, -5.0f, RaceResult},
     };
     return effects;
 }

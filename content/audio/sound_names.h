@@ -53,5 +53,6 @@ inline constexpr std::string_view kOpenBox = "OpenBox";
 inline constexpr std::string_view kReward = "Reward";
 inline constexpr std::string_view kNewBest = "NewBest";
 inline constexpr std::string_view kBonusText = "BonusText";
+inline constexpr std::string_view kRaceResult = "RaceResult";  // a race is decided, won or lost
 
 }  // namespace rl::content::sounds

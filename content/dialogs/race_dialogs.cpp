@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "content/audio/sound_bank.h"
+#include "content/audio/sound_names.h"
 #include "content/dialogs/dialog_look.h"
 #include "content/dialogs/dialog_parts.h"
 #include "content/dialogs/stage_parts.h"
@@ -175,6 +177,7 @@ GameObject* BuildRacePanel(GameObject* hud) {
     view->textName = name;
     view->textPoints = points;
     view->textMessage = message;
+    view->audioEffect = SoundBank::Shared().Get(sounds::kRaceResult);
     g->SetActive(false);
     return g;
 }

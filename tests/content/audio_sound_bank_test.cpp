@@ -45,7 +45,7 @@ TEST(SoundBankTest, EveryNamedClipIsThereSoundsAndNeverClips) {
         kBrokenGlass,  kSurprise,        kRevive,        kJetpack,      kTrampoline,    kHoverbike,     kBalloon,
         kHoverboardOn, kHoverboardBreak, kHorn,          kPursuerStart, kPursuerNear,   kPursuerFar,    kButton,
         kTapPlay,      kDialogOpen,      kCountdownTick, kCountdownGo,  kOpenBox,       kReward,        kNewBest,
-        kBonusText};
+        kBonusText,    kRaceResult};
     const SoundBank& bank = SoundBank::Shared();
     EXPECT_EQ(bank.entries().size(), std::size(effects) + 2) << "a clip nobody names, or a name twice";
     EXPECT_EQ(bank.Get("NoSuchSound"), nullptr);
