@@ -272,6 +272,9 @@ void AddMenu(LanguageTable& t) {
     t.Add("menuNoConnection", L{"NO CONNECTION", "НЕТ СОЕДИНЕНИЯ", "PAS DE CONNEXION", "KEINE VERBINDUNG",
                                 "SIN CONEXIÓN", "SEM CONEXÃO", "لا يوجد اتصال", "接続できません", "연결 안 됨", "无法连接",
                                 "KHÔNG CÓ KẾT NỐI"});
+    t.Add("menuTagline", L{"ENDLESS RUN", "БЕСКОНЕЧНЫЙ ЗАБЕГ", "COURSE SANS FIN", "ENDLOSER LAUF", "CARRERA SIN FIN",
+                           "CORRIDA SEM FIM", "جري بلا نهاية", "エンドレスラン", "끝없는 달리기", "无尽奔跑",
+                           "CHẠY BẤT TẬN"});
 }
 
 }  // namespace rl::language_tables

@@ -13,6 +13,7 @@
 #include "core/load_controller.h"
 #include "core/load_data_game.h"
 #include "core/modules.h"
+#include "frontend/main_page_texts.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
@@ -111,7 +112,8 @@ void BuildTitle(GameObject* canvas) {
     rim->effectDistance = {2.5f, 2.5f};
     Image* ribbon = UiBuilder::AddPanel("Ribbon", box->gameObject(), {250.0f, 30.0f}, kRibbon, 15.0f);
     Rt(ribbon)->Place({0.5f, 0.0f}, {0.0f, -14.0f}, {250.0f, 30.0f});
-    Text* tagline = UiBuilder::AddLabel("Tagline", ribbon->gameObject(), "ENDLESS RUN", 18.0f, {240.0f, 28.0f}, kWhite);
+    Text* tagline = UiBuilder::AddLabel("Tagline", ribbon->gameObject(),
+                                        std::string(MainPageTexts::Get("menuTagline")), 18.0f, {240.0f, 28.0f}, kWhite);
     Rt(tagline)->Stretch();
 }
 

@@ -175,8 +175,9 @@ void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
     rim->effectDistance = {2.5f, 2.5f};
     Image* ribbon = UiBuilder::AddPanel("Ribbon", titleBox->gameObject(), {250.0f, 30.0f}, look::kRibbon, 15.0f);
     Rt(ribbon)->Place({0.5f, 0.0f}, {0.0f, -14.0f}, {250.0f, 30.0f}, {0.5f, 0.5f});
-    Text* tagline = UiBuilder::AddLabel("Tagline", ribbon->gameObject(), "ENDLESS RUN", 18.0f, {240.0f, 28.0f}, kWhite);
+    Text* tagline = UiBuilder::AddLabel("Tagline", ribbon->gameObject(), Tr("menuTagline"), 18.0f, {240.0f, 28.0f}, kWhite);
     Rt(tagline)->Stretch();
+    tagline->gameObject()->AddComponent<LocalizedText>()->key = "menuTagline";
 
     // Hoverboards and keys, each with its free-reward button.
     Handle<Text> skisLabel, keysLabel;
