@@ -527,9 +527,14 @@ void PageMainGame::UpdateAvatarEnemy() {
         }
     } else {
         if (!Modules::fbNameEnemy.empty()) SetChildLabel(panel, "TextHighScore", Upper(Modules::fbNameEnemy.back()));
-        // Straight away, without the track's 0.2 s guard on its own downloads.
-        if (avatar && !Modules::fbAvatarEnemy.empty())
-            StartCoroutine(AvatarPicture::Load(Modules::fbAvatarEnemy.back(), Handle<Image>(avatar)));
+        // Straight away, without the track's 0.2 s guard on its own downloads, but through the
+        // track, so a picture that comes in after this opponent was passed stays off the next one.
+        if (avatar && !Modules::fbAvatarEnemy.empty()) {
+            if (TerrainController* tc = TerrainController::Find())
+                tc->LoadImageNow(Modules::fbAvatarEnemy.back());
+            else
+                StartCoroutine(AvatarPicture::Load(Modules::fbAvatarEnemy.back(), Handle<Image>(avatar)));
+        }
         Modules::totalScoreNow = Modules::fbHighScore.back();
     }
     const float missing = Modules::totalScoreNow - Modules::scorePlayer;

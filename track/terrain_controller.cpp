@@ -501,6 +501,12 @@ void TerrainController::LoadImage(const std::string& url) {
     StartCoroutine(LoadImageRoutine(url, avatarLoads_));
 }
 
+void TerrainController::LoadImageNow(const std::string& url) {
+    ++avatarLoads_;
+    oldTimeLoad = Time::time();
+    StartCoroutine(LoadImageRoutine(url, avatarLoads_));
+}
+
 Routine TerrainController::LoadImageRoutine(std::string url, int load) {
     // "Null" (no picture) is not an address: the placeholder simply stays.
     if (url.empty() || url == "Null") co_return;

@@ -77,6 +77,9 @@ public:
     void UpdateSpeedBack();
     // Downloads an opponent's picture into the score-to-beat panel's "Avatar" (at most one per 0.2 s).
     void LoadImage(const std::string& url);
+    // The same at once, without the 0.2 s guard: the run's first opponent, set up by the main page.
+    // A later LoadImage still wins over it when its picture comes in late.
+    void LoadImageNow(const std::string& url);
     // The floating avatar with a picture and a text (at most one per 0.2 s); destroyed after 1 s.
     void CreateEffectAvatar(const Sprite& sprite, const std::string& text);
 

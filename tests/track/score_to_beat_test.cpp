@@ -182,5 +182,26 @@ TEST_F(ScoreToBeatTest, APictureThatArrivesAfterItsOpponentWasPassedStaysOut) {
     EXPECT_EQ(avatar->sprite.texture, Modules::iconAvatarNull);
 }
 
+TEST_F(ScoreToBeatTest, TheFirstOpponentsLatePictureStaysOffTheNextOne) {
+    // The main page asks for the first opponent's picture at the run's start, through the track.
+    LoopbackServer server;
+    Modules::fbHighScore = {300.0f, 200.0f};
+    Modules::fbNameEnemy = {"cara", "bob"};
+    Modules::fbAvatarEnemy = {"Null", server.Url("/slowpic")};
+    Modules::totalScoreNow = 200.0f;
+    Modules::scorePlayer = 150.0f;
+    tc->LoadImageNow(server.Url("/slowpic"));
+    Frames(15);
+    Modules::scorePlayer = 250.0f;  // bob passed before his picture came
+    Frames(1);
+    ASSERT_EQ(name->text(), "CARA");
+    for (int i = 0; i < 500 && tc->avatarRequest(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frames(1);
+    }
+    ASSERT_EQ(tc->avatarRequest(), nullptr);
+    EXPECT_EQ(avatar->sprite.texture, Modules::iconAvatarNull);
+}
+
 }  // namespace
 }  // namespace rl::testing
