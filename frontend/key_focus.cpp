@@ -14,6 +14,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/sprite_factory.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/rect_transform.h"
@@ -29,6 +30,7 @@ struct Registry {
     uint64_t confirmFrame = UINT64_MAX;
     std::vector<Button*> buttons;  // reused between presses
     std::vector<Slider*> sliders;
+    std::vector<InputField*> fields;
     std::vector<Component*> targets;
 };
 
@@ -42,6 +44,7 @@ bool Usable(const Component* c) {
     if (const auto* b = dynamic_cast<const Button*>(c)) return b->keyFocusable && b->IsInteractable();
     if (const auto* s = dynamic_cast<const Slider*>(c))
         return s->interactable && CanvasGroup::Effective(s->gameObject()).interactable;
+    if (const auto* f = dynamic_cast<const InputField*>(c)) return f->IsInteractable();
     return false;
 }
 
@@ -117,11 +120,20 @@ GameObject* FocusScope::FocusedObject() {
 bool FocusScope::PressFocusedIn(const GameObject* root) {
     FocusScope* top = Top();
     if (!top || top->gameObject() != root) return false;
-    Button* b = top->focused();
-    if (!b) return false;
-    R().confirmFrame = Time::frameCount();
-    b->onClick.Invoke();
-    return true;
+    Component* c = top->target_.get();
+    if (!Usable(c)) return false;
+    if (auto* b = dynamic_cast<Button*>(c)) {
+        R().confirmFrame = Time::frameCount();
+        b->onClick.Invoke();
+        return true;
+    }
+    // A chosen text field takes the typing; Enter there then submits it.
+    if (auto* f = dynamic_cast<InputField*>(c); f && !f->isFocused()) {
+        R().confirmFrame = Time::frameCount();
+        f->Focus();
+        return true;
+    }
+    return false;
 }
 
 bool FocusScope::TookConfirmThisFrame() { return R().confirmFrame == Time::frameCount(); }
@@ -183,10 +195,15 @@ void FocusScope::Move(glm::vec2 dir) {
     sliders.clear();
     gameObject()->GetComponentsInChildren<Button>(buttons);
     gameObject()->GetComponentsInChildren<Slider>(sliders);
+    std::vector<InputField*>& fields = R().fields;
+    fields.clear();
+    gameObject()->GetComponentsInChildren<InputField>(fields);
     for (Button* b : buttons)
         if (Usable(b) && Reachable(b)) all.push_back(b);
     for (Slider* s : sliders)
         if (Usable(s) && Reachable(s)) all.push_back(s);
+    for (InputField* f : fields)
+        if (Usable(f) && Reachable(f)) all.push_back(f);
     if (all.empty()) return SetFocus(nullptr);
 
     Component* from = Usable(target_.get()) ? target_.get() : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // Choosing a button without a pointer. A page or dialog carrying a FocusScope lets the arrow keys
-// (a gamepad's D-pad and stick) walk its buttons and sliders; Enter or space (a gamepad's A) then
-// presses the button in focus, and left and right move a slider in focus. Of the scopes shown now, the one opened last takes the keys. Nothing is in focus
+// (a gamepad's D-pad and stick) walk its buttons, sliders and text fields; Enter or space (a
+// gamepad's A) then presses the button in focus or starts typing in the field, and left and right
+// move a slider in focus. Of the scopes shown now, the one opened last takes the keys. Nothing is in focus
 // until the first arrow press, and a touch or click drops the focus again, so pointer players never
 // see it. The first press picks the dialog's main button when it has one, else the button nearest
 // the middle of the screen; each further press the nearest button that way. A button inside a

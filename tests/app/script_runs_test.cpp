@@ -151,6 +151,11 @@ TEST(FocusKeys, ArrowsChooseButtonsAndSlidersAndEnterPressesTheChosenOne) {
     EXPECT_NE(r.out.find("\"curvedWorld\":0"), std::string::npos) << r.out;
 }
 
+TEST(FocusKeys, TheLoginsNameFieldIsChosenAndTypedInWithKeysOnly) {
+    const ScriptRun r = PlayScript("focus_name_field");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 TEST(BackKey, ClosesTheDialogOnTopThenThePageThenOpensTheSettings) {
     const ScriptRun r = PlayScript("back_key");
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
