@@ -684,6 +684,11 @@ void PageMainGame::HandleKeys() {
 }
 
 void PageMainGame::Update() {
+    // A run whose window loses focus pauses, so the player comes back to the countdown rather
+    // than to full speed (not while a dialog is up or a race result holds the pause shut).
+    if (Time::heldForLostFocus() && Modules::statusGame == StatusGame::play && mesPauseGame && !AnyDialogOpen() &&
+        (!buttonPause || buttonPause->interactable))
+        ButtonPauseGameClick();
     if (Time::timeScale() == 0.0f) {
         InputButtonUp();
         return;

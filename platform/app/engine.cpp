@@ -57,15 +57,9 @@ bool Engine::Step() {
         appliedVSync_ = vs;
     }
 
-    // Losing focus stops the game clock; getting it back restores the rate it had.
-    if (!window_->focused() && !pausedByFocus_) {
-        pausedByFocus_ = true;
-        scaleBeforeFocusLoss_ = w.time.timeScale;
-        w.time.timeScale = 0.0;
-    } else if (window_->focused() && pausedByFocus_) {
-        pausedByFocus_ = false;
-        w.time.timeScale = scaleBeforeFocusLoss_;
-    }
+    // Losing focus stops the game clock; getting it back restores the rate it had (or the one the
+    // game set meanwhile: a run that paused itself stays paused).
+    Time::HoldForLostFocus(!window_->focused());
 
     double dt = config_.fixedFrameTime;
     if (!config_.headless && !config_.fixedTimeStep) {

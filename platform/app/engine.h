@@ -39,8 +39,6 @@ private:
     EngineConfig config_;
     std::unique_ptr<Window> window_;
     double lastTicks_ = -1.0;
-    bool pausedByFocus_ = false;
-    double scaleBeforeFocusLoss_ = 1.0;
     int appliedVSync_ = -1;
 };
 

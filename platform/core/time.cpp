@@ -14,7 +14,22 @@ void Time::SetFixedDeltaTime(float s) {
     if (s > 0.0f) World::Get().time.fixedDeltaTime = s;
 }
 float Time::timeScale() { return static_cast<float>(World::Get().time.timeScale); }
-void Time::SetTimeScale(float scale) { World::Get().time.timeScale = scale < 0.0f ? 0.0f : scale; }
+void Time::SetTimeScale(float scale) {
+    TimeState& t = World::Get().time;
+    (t.heldForLostFocus ? t.scaleAfterFocus : t.timeScale) = scale < 0.0f ? 0.0f : scale;
+}
+void Time::HoldForLostFocus(bool held) {
+    TimeState& t = World::Get().time;
+    if (held == t.heldForLostFocus) return;
+    t.heldForLostFocus = held;
+    if (held) {
+        t.scaleAfterFocus = t.timeScale;
+        t.timeScale = 0.0;
+    } else {
+        t.timeScale = t.scaleAfterFocus;
+    }
+}
+bool Time::heldForLostFocus() { return World::Get().time.heldForLostFocus; }
 float Time::time() {
     const TimeState& t = World::Get().time;
     return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);

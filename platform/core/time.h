@@ -18,6 +18,8 @@ struct TimeState {
     uint64_t fixedStepCount = 0;
     int fixedStepsThisFrame = 0;
     bool inFixedStep = false;
+    bool heldForLostFocus = false;   // the window lost focus: the clock stands still meanwhile
+    double scaleAfterFocus = 1.0;    // the rate the clock takes again when focus returns
 };
 
 // Static view of the current world's clock, for game code.
@@ -29,7 +31,12 @@ public:
     static float fixedDeltaTime();
     static void SetFixedDeltaTime(float seconds);
     static float timeScale();
+    // While the clock is held for a lost focus, a new rate waits until focus returns.
     static void SetTimeScale(float scale);
+    // The window lost (true) or regained (false) the focus: the clock stops meanwhile and then
+    // goes on at the rate it had, or at the one the game set while it was held.
+    static void HoldForLostFocus(bool held);
+    static bool heldForLostFocus();
     static float time();
     static float unscaledTime();
     static float realtimeSinceStartup();

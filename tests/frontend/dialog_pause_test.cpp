@@ -126,5 +126,33 @@ TEST_F(PauseTest, TheBackKeyClosesTheSettingsOnTopBeforeItResumes) {
     EXPECT_TRUE(count->activeSelf());
 }
 
+TEST_F(PauseTest, ARunWhoseWindowLosesFocusPausesAndStaysPausedWhenFocusReturns) {
+    pause->gameObject()->SetActive(false);
+    GameObject* cam = GameObject::Create("MainCamera");
+    {
+        World::BuildScope scope;
+        cam->AddComponent<PageMainGame>()->mesPauseGame = pause->gameObject();
+    }
+    Frames(1);
+    Modules::statusGame = StatusGame::play;  // the page's start set up the menu
+    Time::HoldForLostFocus(true);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Frames(1);
+    EXPECT_TRUE(pause->gameObject()->activeSelf());
+    Time::HoldForLostFocus(false);
+    Frames(1);
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the pause keeps the clock stopped";
+
+    // Away from a run, the clock just waits and then goes on at the rate it had.
+    pause->gameObject()->SetActive(false);
+    Modules::statusGame = StatusGame::menu;
+    Time::SetTimeScale(1.0f);
+    Time::HoldForLostFocus(true);
+    Frames(2);
+    EXPECT_FALSE(pause->gameObject()->activeSelf());
+    Time::HoldForLostFocus(false);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace rl
