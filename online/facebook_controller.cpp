@@ -6,6 +6,7 @@
 #include "core/modules.h"
 #include "online/avatar_picture.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/debug/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -82,7 +83,18 @@ void FacebookController::Awake() {
     });
 }
 
-void FacebookController::Update() { SocialNetwork::Poll(); }
+void FacebookController::Update() {
+    // Back from the background (the window had lost its focus): the network hears of it again.
+    const bool away = Time::heldForLostFocus();
+    if (wasAway_ && !away) {
+        if (SocialNetwork::IsInitialized())
+            SocialNetwork::ActivateApp();
+        else
+            SocialNetwork::Init([] { SocialNetwork::ActivateApp(); });
+    }
+    wasAway_ = away;
+    SocialNetwork::Poll();
+}
 
 void FacebookController::OnDestroy() {
     if (Live().get() == this) Live() = nullptr;

@@ -63,6 +63,7 @@ public:
 
 private:
     void BuildFriendsList();
+    bool wasAway_ = false;  // the clock was held for a lost focus last frame
 };
 
 }  // namespace rl

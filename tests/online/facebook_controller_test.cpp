@@ -1,6 +1,7 @@
 // The social-network controller and its rewards, against the real score server's social service
 // (started in-process) and, where the answers must be set by hand, a stand-in graph on loopback.
 #include <filesystem>
+#include <mutex>
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -49,6 +50,10 @@ protected:
         config.workerThreads = 2;
         config.keepAliveSeconds = 1;
         config.seedPlayers = true;  // the shipped seed players are every new player's friends
+        config.accessLog = [this](std::string_view line) {
+            std::lock_guard<std::mutex> lock(logMutex);
+            if (line.find("/social/activate") != std::string_view::npos) ++activations;
+        };
         scores = std::make_unique<server::ScoreServer>(config);
         scores->Start();
         UseServer(scores->BaseUrl());
@@ -77,7 +82,23 @@ protected:
     std::unique_ptr<server::ScoreServer> scores;
     std::optional<std::string> typedName = std::string("Robin\x07 Hood");
     int prompts = 0;
+    std::mutex logMutex;
+    int activations = 0;  // "activate app" requests the service saw
+    int Activations() {
+        std::lock_guard<std::mutex> lock(logMutex);
+        return activations;
+    }
 };
+
+TEST_F(FacebookControllerTest, TheAppIsActivatedAtStartAndAgainWhenTheGameComesBack) {
+    Controller();
+    ASSERT_TRUE(RunUntil([this] { return Activations() == 1; }));
+    Time::HoldForLostFocus(true);  // the window lost its focus
+    Frames(3);
+    EXPECT_EQ(Activations(), 1);
+    Time::HoldForLostFocus(false);
+    ASSERT_TRUE(RunUntil([this] { return Activations() == 2; }));
+}
 
 TEST_F(FacebookControllerTest, LoginPaysTheGiftOnceAndTakesNameAndPicture) {
     FacebookController* c = Controller();
