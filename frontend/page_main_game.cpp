@@ -648,6 +648,10 @@ void PageMainGame::InputButtonStay(glm::vec2 pointer) {
     const bool fresh = oldSwipe.empty();
     oldSwipe = name;
     firstSwipe = false;
+    // A press that became a swipe was no tap: a quick swipe and a touch at the same spot must not
+    // add up to the double tap that spends a hoverboard.
+    oldTap = kNoTap;
+    CancelInvoke("ResetDoubleTap");
     Command(move, fresh);
 }
 

@@ -171,6 +171,11 @@ TEST_F(PageMainGameTest, TwoTapsWithinAQuarterSecondUseTheHoverboardOnce) {
     Tap(p);
     Tap(p + glm::vec2(11.0f, 0.0f));
     EXPECT_EQ(skis(), 2);
+    // A swipe, then at once a touch where it began: a swipe is no tap, so no hoverboard.
+    Frame(20);
+    Drag({0.0f, -200.0f});
+    Tap(glm::vec2(Screen::width() * 0.5f, Screen::height() * 0.5f));
+    EXPECT_EQ(skis(), 2);
 }
 
 TEST_F(PageMainGameTest, ArrowKeysSwipeAndSpaceDoubleTaps) {
