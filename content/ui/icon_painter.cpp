@@ -239,11 +239,14 @@ void Draw(IconPainter& p, const std::string& name) {
         p.Line({0.5f, 0.24f}, {0.5f, 0.76f}, 0.17f);
         p.Line({0.24f, 0.5f}, {0.76f, 0.5f}, 0.17f);
     } else if (name == "headStart") {
-        p.Polygon({{0.5f, 0.9f}, {0.63f, 0.68f}, {0.63f, 0.36f}, {0.37f, 0.36f}, {0.37f, 0.68f}});
-        p.Polygon({{0.37f, 0.56f}, {0.37f, 0.36f}, {0.24f, 0.28f}, {0.24f, 0.4f}});
-        p.Polygon({{0.63f, 0.56f}, {0.76f, 0.4f}, {0.76f, 0.28f}, {0.63f, 0.36f}});
-        p.Disc({0.5f, 0.6f}, 0.065f, glm::vec4(1.0f), true);
-        p.Polygon({{0.41f, 0.32f}, {0.59f, 0.32f}, {0.5f, 0.1f}});
+        // The head start is a hoverbike ride off the line: the bike with speed streaks behind it.
+        p.Polygon({{0.3f, 0.42f}, {0.92f, 0.42f}, {0.82f, 0.58f}, {0.56f, 0.6f}, {0.44f, 0.52f}});
+        p.Line({0.76f, 0.6f}, {0.84f, 0.72f}, 0.06f);
+        p.Disc({0.42f, 0.3f}, 0.09f);
+        p.Disc({0.8f, 0.3f}, 0.09f);
+        p.Line({0.06f, 0.56f}, {0.24f, 0.56f}, 0.05f);
+        p.Line({0.1f, 0.44f}, {0.22f, 0.44f}, 0.05f);
+        p.Line({0.06f, 0.32f}, {0.26f, 0.32f}, 0.05f);
     } else if (name == "scoreBooster") {
         p.Polygon(Star(c, 0.4f, 0.17f, 5));
     } else if (name == "lock") {
