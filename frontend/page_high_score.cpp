@@ -62,7 +62,10 @@ void PageHighScore::Update() {
     if (GameObject* hero = myHero.get())
         hero->transform().SetPosition(
             MoveTowards(hero->transform().position(), pointShowHero, speedMove * Time::deltaTime()));
-    if (Time::frameCount() != startedFrame_ && Input::GetKeyDown(KeyCode::Escape)) TapToContinue();
+    // The back key, Enter or space (a pad's B or A) are the tap.
+    const bool key = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||
+                     Input::GetKeyDown(KeyCode::Space);
+    if (Time::frameCount() != startedFrame_ && key) TapToContinue();
 }
 
 void PageHighScore::TapToContinue() {

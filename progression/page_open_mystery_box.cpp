@@ -221,7 +221,10 @@ void PageOpenMysteryBox::LeavePage() {
 }
 
 void PageOpenMysteryBox::Update() {
-    if (Time::frameCount() != startedFrame_ && Input::GetKeyDown(KeyCode::Escape)) TapScene();
+    // The back key, Enter or space (a pad's B or A) are the tap.
+    const bool key = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||
+                     Input::GetKeyDown(KeyCode::Space);
+    if (Time::frameCount() != startedFrame_ && key) TapScene();
 }
 
 void PageOpenMysteryBox::RemapRefs(const RefRemapper& r) {

@@ -119,7 +119,10 @@ void HouseAdsProvider::Poll(float unscaledDelta) {
             }
             view->Refresh(frame_);
             const bool mayClose = frame_.kind == VideoAdKind::Rewarded || frame_.finished;
-            if (mayClose && Input::GetTypingKeyDown(KeyCode::Escape)) CloseCard();
+            // Escape is the card's close; once the card has run its course Enter or space (a pad's
+            // A) takes it too, as its OKAY or its cross.
+            const bool confirm = Input::GetTypingKeyDown(KeyCode::Return) || Input::GetTypingKeyDown(KeyCode::Space);
+            if ((mayClose && Input::GetTypingKeyDown(KeyCode::Escape)) || (frame_.finished && confirm)) CloseCard();
         }
     }
     // Only what was due when this poll began: a handler that asks again hears back next time.
