@@ -679,6 +679,9 @@ void PageMainGame::HandleKeys() {
         Modules::statusGame == StatusGame::menu && Shown(butPlay) && Shown(containUIMenu) && !AnyDialogOpen() &&
         !FocusScope::Focused() && !FocusScope::TookConfirmThisFrame())
         ClickPlayGame(true);
+    // Enter (a pad's X) in a run uses a run-start item: the head start first, else the score booster.
+    if (Input::GetKeyDown(KeyCode::Return) && Modules::statusGame == StatusGame::play && !AnyDialogOpen())
+        UseRunStartItemByKey();
     if (Input::GetKeyDown(KeyCode::Escape) && !AnyDialogOpen()) {
         // The back key pauses only while the pause button would (not while a race result shows).
         if (Modules::statusGame == StatusGame::play && mesPauseGame && (!buttonPause || buttonPause->interactable))
@@ -713,6 +716,23 @@ void PageMainGame::Update() {
 }
 
 // ------------------------------------------------------------------ buttons
+
+void PageMainGame::UseRunStartItemByKey() {
+    GameObject* buttons = containButtonBuy.get();
+    if (!buttons) return;
+    ButtonItemBuy* chosen = nullptr;
+    for (size_t i = 0; i < buttons->childCount(); ++i) {
+        GameObject* b = buttons->child(i);
+        ButtonItemBuy* item = b && b->activeInHierarchy() ? b->GetComponent<ButtonItemBuy>() : nullptr;
+        if (!item) continue;
+        if (item->codeItem == "headStart") {
+            chosen = item;
+            break;
+        }
+        if (!chosen) chosen = item;
+    }
+    if (chosen) chosen->ClickButton();
+}
 
 bool PageMainGame::AnyDialogOpen() const {
     const Handle<GameObject>* boxes[] = {&mesSetting,   &mesPauseGame,    &mesSaveMeBox, &mesNotEnoughKey,

@@ -12,13 +12,14 @@ struct ButtonKey {
 };
 
 // A pad plays like the keyboard: the D-pad is the arrows; the bottom face button is the double
-// tap (space: the hoverboard in a run, the start of a run in the menu); the right face button and
-// Start are the device's back key (escape: pause in a run, close the dialog on top, leave a page).
+// tap (space: the hoverboard in a run, the start of a run in the menu); the left face button is
+// Enter (a run-start item in a run, the chosen button elsewhere); the right face button and Start
+// are the device's back key (escape: pause in a run, close the dialog on top, leave a page).
 constexpr ButtonKey kButtonKeys[] = {
     {PadButton::DpadLeft, KeyCode::LeftArrow}, {PadButton::DpadRight, KeyCode::RightArrow},
     {PadButton::DpadUp, KeyCode::UpArrow},     {PadButton::DpadDown, KeyCode::DownArrow},
     {PadButton::South, KeyCode::Space},        {PadButton::East, KeyCode::Escape},
-    {PadButton::Start, KeyCode::Escape},
+    {PadButton::Start, KeyCode::Escape},       {PadButton::West, KeyCode::Return},
 };
 
 float Normalised(int value) { return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f); }

@@ -38,7 +38,7 @@ TEST(GamepadMapper, EachButtonPressIsOneKeyPressAndRelease) {
         {PadButton::DpadLeft, KeyCode::LeftArrow}, {PadButton::DpadRight, KeyCode::RightArrow},
         {PadButton::DpadUp, KeyCode::UpArrow},     {PadButton::DpadDown, KeyCode::DownArrow},
         {PadButton::South, KeyCode::Space},        {PadButton::East, KeyCode::Escape},
-        {PadButton::Start, KeyCode::Escape},       {PadButton::West, KeyCode::None},
+        {PadButton::Start, KeyCode::Escape},       {PadButton::West, KeyCode::Return},
         {PadButton::North, KeyCode::None},         {PadButton::Back, KeyCode::None},
         {PadButton::Guide, KeyCode::None},
     };

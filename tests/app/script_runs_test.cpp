@@ -156,6 +156,12 @@ TEST(FocusKeys, TheLoginsNameFieldIsChosenAndTypedInWithKeysOnly) {
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
 }
 
+TEST(TutorialKeys, ArrowsSpaceAndEnterFinishTheTutorialWithoutAPointer) {
+    const ScriptRun r = PlayScript("tutorial_keys");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    EXPECT_NE(r.out.find("\"gameGuide\":\"NO\""), std::string::npos) << r.out;
+}
+
 TEST(BackKey, ClosesTheDialogOnTopThenThePageThenOpensTheSettings) {
     const ScriptRun r = PlayScript("back_key");
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
