@@ -48,8 +48,15 @@ bool Usable(const Component* c) {
     return false;
 }
 
+// What the focus frames and measures: a button's focus area when it has one, else the element.
+GameObject* AreaOf(const Component* c) {
+    if (const auto* b = dynamic_cast<const Button*>(c))
+        if (RectTransform* area = b->focusArea.get()) return area->gameObject();
+    return c->gameObject();
+}
+
 UiRect ScreenRectOf(const Component* c) {
-    const auto* rt = c->gameObject()->GetComponent<RectTransform>();
+    const auto* rt = AreaOf(c)->GetComponent<RectTransform>();
     return rt ? rt->screenRect() : UiRect{};
 }
 
@@ -78,9 +85,9 @@ float RingRadius(const Component* c, glm::vec2 size) {
     const float side = std::min(size.x, size.y);
     const bool square = std::abs(size.x - size.y) < 0.05f * std::max(size.x, size.y);
     // A disc: drawn whole, or sliced with corners of half its side.
-    const bool disc = img && img->sprite.texture &&
-                      (img->type == Image::Type::Simple ||
-                       (img->type == Image::Type::Sliced && img->sprite.border.x / img->sprite.pixelsPerUnit >= 0.45f * side));
+    const bool unsliced = img && (img->type == Image::Type::Simple || img->sprite.border == glm::vec4(0.0f));
+    const bool disc = img && img->sprite.texture && img->sprite.texture->width() >= 16 &&
+                      (unsliced || img->sprite.border.x / img->sprite.pixelsPerUnit >= 0.45f * side);
     const bool round = square && disc;
     const float half = 0.5f * std::min(size.x, size.y) + kRingGap;
     return round ? half : std::min(half, 18.0f + kRingGap);
@@ -156,25 +163,29 @@ void FocusScope::SetFocus(Component* c) {
         if (ring) ring->SetActive(false);
         return;
     }
-    if (auto* b = dynamic_cast<Button*>(c)) b->SetFocused(true);
-    // A bright frame just outside it, drawn over it (and pulsing with a button).
-    auto* rt = c->gameObject()->GetComponent<RectTransform>();
+    ScrollRect* list = ListAround(c->gameObject());
+    if (auto* b = dynamic_cast<Button*>(c)) b->SetFocused(true, !list);
+    // A bright frame just outside it, drawn over it (and pulsing with a button); inside the edge in
+    // a scroll list, whose window would clip it.
+    GameObject* area = AreaOf(c);
+    auto* rt = area->GetComponent<RectTransform>();
     const glm::vec2 size = rt ? rt->size() : glm::vec2(0.0f);
     if (!ring) {
-        Image* img = UiBuilder::AddImage("FocusRing", c->gameObject(), size, kRingColor);
+        Image* img = UiBuilder::AddImage("FocusRing", area, size, kRingColor);
         img->raycastTarget = false;
         img->type = Image::Type::Sliced;
         ring = img->gameObject();
         ring_ = ring;
     } else {
-        ring->SetParent(c->gameObject(), false);
+        ring->SetParent(area, false);
     }
-    if (auto* img = ring->GetComponent<Image>()) img->SetSprite(SpriteFactory::RoundedFrame(RingRadius(c, size), kRingWidth));
-    if (auto* ringRt = ring->GetComponent<RectTransform>()) ringRt->Stretch(-kRingGap, -kRingGap, -kRingGap, -kRingGap);
+    const float gap = list ? -1.0f : kRingGap;
+    if (auto* img = ring->GetComponent<Image>())
+        img->SetSprite(SpriteFactory::RoundedFrame(RingRadius(c, size) - kRingGap + gap, kRingWidth));
+    if (auto* ringRt = ring->GetComponent<RectTransform>()) ringRt->Stretch(-gap, -gap, -gap, -gap);
     ring->SetActive(true);
     // A list scrolls the newly chosen row fully into its window.
-    if (ScrollRect* list = ListAround(c->gameObject()))
-        if (rt) list->ShowChild(*rt);
+    if (list && rt) list->ShowChild(*rt);
 }
 
 void FocusScope::Move(glm::vec2 dir) {
@@ -198,6 +209,7 @@ void FocusScope::Move(glm::vec2 dir) {
     std::vector<InputField*>& fields = R().fields;
     fields.clear();
     gameObject()->GetComponentsInChildren<InputField>(fields);
+    for (const Handle<Button>& h : moreButtons) buttons.push_back(h.get());
     for (Button* b : buttons)
         if (Usable(b) && Reachable(b)) all.push_back(b);
     for (Slider* s : sliders)
@@ -221,7 +233,7 @@ void FocusScope::Move(glm::vec2 dir) {
         return SetFocus(best);
     }
 
-    // The nearest one that lies that way, counting a sideways step twice as far.
+    // The nearest one that lies that way, counting a sideways step three times as far.
     const glm::vec2 at = ScreenRectOf(from).center();
     Component* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
@@ -231,9 +243,13 @@ void FocusScope::Move(glm::vec2 dir) {
         const float along = glm::dot(d, dir);
         const float across = std::abs(d.x * dir.y - d.y * dir.x);
         if (along <= 1.0f || across > 2.0f * along) continue;  // within some 60 degrees of the way
-        const float cost = along + 2.0f * across;
-        if (cost < bestCost) {
-            bestCost = cost;
+        const float cost = along + 3.0f * across;  // a button in line wins over a nearer one aside
+        // Two as good (a column either side of the middle): the one first in reading order.
+        const bool tie = best && std::abs(cost - bestCost) < 1.0f;
+        const glm::vec2 p = ScreenRectOf(c).center();
+        const glm::vec2 q = best ? ScreenRectOf(best).center() : p;
+        if ((!tie && cost < bestCost) || (tie && (p.y > q.y + 1.0f || (std::abs(p.y - q.y) <= 1.0f && p.x < q.x)))) {
+            bestCost = std::min(cost, bestCost);
             best = c;
         }
     }
@@ -242,6 +258,7 @@ void FocusScope::Move(glm::vec2 dir) {
 
 void FocusScope::RemapRefs(const RefRemapper& r) {
     r(firstButton);
+    r(moreButtons);
     r(target_);
     r(ring_);
 }

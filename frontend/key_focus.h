@@ -8,6 +8,7 @@
 // the middle of the screen; each further press the nearest button that way. A button inside a
 // scroll list is scrolled into view when it takes the focus.
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -21,6 +22,7 @@ class Slider;
 class FocusScope : public Behaviour<FocusScope> {
 public:
     Handle<Button> firstButton;  // takes the first press; none: the button nearest the middle
+    std::vector<Handle<Button>> moreButtons;  // belong to it, though they live outside its object
 
     // The scope that takes the keys now (shown, not opened in this very frame); null when none.
     static FocusScope* Top();

@@ -10,6 +10,7 @@
 #include "content/ui/ui_tweens.h"
 #include "core/modules.h"
 #include "frontend/check_active_canvas.h"
+#include "frontend/key_focus.h"
 #include "frontend/main_page_texts.h"
 #include "frontend/page_main_game.h"
 #include "localization/localized_text.h"
@@ -274,9 +275,9 @@ GameObject* BuildPlayButton(GameObject* canvas, PageMainGame* page) {
     b->targetGraphic = area;
     b->colors.pressedColor = {1.0f, 1.0f, 1.0f, 1.0f};
     b->pressedScale = 0.97f;  // the beating label dips a little under the finger
-    b->keyFocusable = false;  // Enter or space plays when no button is chosen
     RectTransform* beat = UiBuilder::AddElement("Beat", area->gameObject(), {420.0f, 64.0f});
     beat->Place({0.5f, 1.0f}, {0.0f, -290.0f}, {420.0f, 64.0f}, {0.5f, 0.5f});
+    b->focusArea = beat;  // chosen with the keys, the frame goes round "Tap to play", not the screen
     AddTween(beat->gameObject(), PulseController(1.1f, 0.07f));
     // One line between the two arrows (their inner edges are 133 from the centre).
     Text* tap = Label(beat->gameObject(), "TextTapToPlay", Tr("menuTapToPlay"), 42.0f, kWhite, {256.0f, 64.0f});
@@ -520,7 +521,10 @@ MainCanvas BuildMainCanvas(PageMainGame* page) {
     RectTransform* menu = UiBuilder::AddElement("UIMenu", root, {10.0f, 10.0f});
     menu->Stretch();
     BuildMenu(root, menu->gameObject(), page);
-    dialogs::FocusByKeys(menu->gameObject());
+    // The arrows walk the menu's buttons and "Tap to play" (the first they choose), which lives
+    // beside the menu; Enter or space plays whenever nothing is chosen.
+    FocusScope* keys = dialogs::FocusByKeys(menu->gameObject(), play->GetComponent<Button>());
+    keys->moreButtons.emplace_back(play->GetComponent<Button>());
 
     RectTransform* hud = UiBuilder::AddElement("UIPlay", root, {10.0f, 10.0f});
     hud->Stretch();

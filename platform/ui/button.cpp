@@ -51,11 +51,17 @@ void Button::OnDisable() {
 
 void Button::Update() { ApplyLook(false); }
 
+void Button::RemapRefs(const RefRemapper& remap) {
+    remap(targetGraphic);
+    remap(focusArea);
+    onClick.RemapRefs(remap);
+}
+
 void Button::ApplyLook(bool instant) {
     const bool usable = IsInteractable();
     const glm::vec4 want = !usable ? colors.disabledColor : pressed_ ? colors.pressedColor : colors.normalColor;
     float wantScale = usable && pressed_ ? pressedScale : 1.0f;
-    if (usable && focused_ && !pressed_)
+    if (usable && focused_ && focusGrows_ && !pressed_)
         wantScale = 1.09f + 0.04f * std::sin(static_cast<float>(Time::unscaledTime()) * 6.0f);
     if (instant || colors.fadeDuration <= 0.0f) {
         tint_ = want;

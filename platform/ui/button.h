@@ -15,6 +15,7 @@
 namespace rl {
 
 class Graphic;
+class RectTransform;
 
 struct ColorBlock {
     glm::vec4 normalColor{1.0f};
@@ -30,6 +31,7 @@ public:
     ColorBlock colors;
     float pressedScale = 0.94f;     // the pressed look also shrinks the button a little
     bool keyFocusable = true;       // false: the arrow keys pass it by (an invisible tap area)
+    Handle<RectTransform> focusArea;  // what the key focus frames (none: the button itself)
     UiEvent<> onClick;
 
     // Its own flag and every CanvasGroup above it.
@@ -37,7 +39,11 @@ public:
     void SetInteractable(bool value) { interactable = value; }
     bool isPressed() const { return pressed_; }
     // Chosen with the keys or a gamepad (frontend/key_focus.h): it then breathes a little larger.
-    void SetFocused(bool on) { focused_ = on; }
+    // `grow` false: it keeps its size (a row in a scroll list would outgrow its window).
+    void SetFocused(bool on, bool grow = true) {
+        focused_ = on;
+        focusGrows_ = grow;
+    }
     bool isFocused() const { return focused_; }
 
     // Runs the click listeners now, as a completed tap would; false (with a reason) when the button
@@ -52,15 +58,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void RemapRefs(const RefRemapper& remap) override {
-        remap(targetGraphic);
-        onClick.RemapRefs(remap);
-    }
+    void RemapRefs(const RefRemapper& remap) override;
 
 private:
     void ApplyLook(bool instant);
     bool pressed_ = false;
     bool focused_ = false;
+    bool focusGrows_ = true;
     glm::vec4 tint_{1.0f};
     float scale_ = 1.0f;
 };

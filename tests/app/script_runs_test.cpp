@@ -149,6 +149,7 @@ TEST(FocusKeys, ArrowsChooseButtonsAndSlidersAndEnterPressesTheChosenOne) {
     const ScriptRun r = PlayScript("focus_keys");
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
     EXPECT_NE(r.out.find("\"curvedWorld\":0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"statusGame\":\"play\""), std::string::npos) << r.out;
 }
 
 TEST(FocusKeys, TheLoginsNameFieldIsChosenAndTypedInWithKeysOnly) {
