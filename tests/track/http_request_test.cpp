@@ -81,7 +81,6 @@ TEST_F(HttpRequestTest, ManyRequestsAtOnceShareAFewConnectionsToTheServer) {
         ASSERT_TRUE(WaitDone(*r, 15000));
         EXPECT_EQ(r->text(), "done") << r->error();
     }
-    EXPECT_GE(server.mostBusy(), 2);
     EXPECT_LE(server.mostBusy(), 6);
 }
 

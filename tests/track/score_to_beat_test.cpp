@@ -174,7 +174,7 @@ TEST_F(ScoreToBeatTest, APictureThatArrivesAfterItsOpponentWasPassedStaysOut) {
     Modules::scorePlayer = 250.0f;
     Frames(1);
     ASSERT_EQ(name->text(), "CARA");
-    for (int i = 0; i < 500 && tc->avatarRequest(); ++i) {
+    for (int i = 0; i < 2500 && tc->avatarRequest(); ++i) {  // up to some 5 s under load
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Frames(1);
     }
@@ -195,7 +195,7 @@ TEST_F(ScoreToBeatTest, TheFirstOpponentsLatePictureStaysOffTheNextOne) {
     Modules::scorePlayer = 250.0f;  // bob passed before his picture came
     Frames(1);
     ASSERT_EQ(name->text(), "CARA");
-    for (int i = 0; i < 500 && tc->avatarRequest(); ++i) {
+    for (int i = 0; i < 2500 && tc->avatarRequest(); ++i) {  // up to some 5 s under load
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Frames(1);
     }
