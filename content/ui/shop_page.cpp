@@ -230,8 +230,9 @@ RowParts MakeRow(GameObject* content, ScrollRect* scroll, const char* name, cons
     p.price = price->gameObject();
     Image* coin = Pictogram(p.price, "Coin", "coin", 30.0f);
     Rt(coin)->Place({0.0f, 0.5f}, {9.0f, 0.0f}, {30.0f, 30.0f}, {0.0f, 0.5f});
-    p.cost = Label(p.price, "TextCost", "0", 23.0f, look::kWhite, {80.0f, 40.0f});
-    Rt(p.cost)->Place({1.0f, 0.5f}, {-8.0f, 0.0f}, {80.0f, 40.0f}, {1.0f, 0.5f});
+    // Clear of the coin (which ends 39 in): a six-digit price shrinks rather than touching it.
+    p.cost = Label(p.price, "TextCost", "0", 23.0f, look::kWhite, {72.0f, 40.0f});
+    Rt(p.cost)->Place({1.0f, 0.5f}, {-8.0f, 0.0f}, {72.0f, 40.0f}, {1.0f, 0.5f});
     OneLine(p.cost);
 
     Text* more = Fixed(p.all, "TextDetail", detail, 18.0f, {0.86f, 0.92f, 1.0f, 1.0f}, {410.0f, 52.0f}, FontRole::B);
