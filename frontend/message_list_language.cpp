@@ -6,12 +6,14 @@
 #include "frontend/button_language.h"
 #include "frontend/dialog_helpers.h"
 #include "frontend/dialog_texts.h"
+#include "frontend/key_focus.h"
 #include "frontend/page_main_game.h"
 #include "localization/all_languages.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 
 namespace rl {
@@ -45,6 +47,9 @@ void MessageListLanguage::StartShowMessage() {
             b->indexLang = i;
             b->listLanguageBox = gameObject();
         }
+        // With the keys, the first press chooses the language in use.
+        if (i == Modules::indexLanguage)
+            if (FocusScope* keys = gameObject()->GetComponent<FocusScope>()) keys->firstButton = row->GetComponent<Button>();
     }
 }
 

@@ -163,6 +163,11 @@ TEST(TutorialKeys, ArrowsSpaceAndEnterFinishTheTutorialWithoutAPointer) {
     EXPECT_NE(r.out.find("\"gameGuide\":\"NO\""), std::string::npos) << r.out;
 }
 
+TEST(FocusKeys, TheLanguageListStartsAtTheLanguageInUse) {
+    const ScriptRun r = PlayScript("focus_language_list");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 TEST(BackKey, ClosesTheDialogOnTopThenThePageThenOpensTheSettings) {
     const ScriptRun r = PlayScript("back_key");
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
