@@ -57,6 +57,9 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
     if (!AllLanguages::IsSupported(indexLang)) return;
     Modules::indexLanguage = indexLang;
     Modules::SaveSettingValue();
+    // A player without a name of their own goes by "no name" in the language now in use.
+    if (AllLanguages::IsTextOf("topNoName", Modules::fbName) && AllLanguages::topNoNameText)
+        Modules::fbName = AllLanguages::topNoNameText(indexLang);
     if (applyLanguage) {
         applyLanguage();
     } else {
