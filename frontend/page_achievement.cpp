@@ -241,6 +241,8 @@ void PageAchievement::GetBoardScoreFacebook() {
     else
         list->transform().localPosition = pointListFriend;
     list->SetActive(true);
+    // The own row shows the player's place among the friends, once the list says it.
+    if (social->ownRank > 0) SetLabel(fbIndex, std::to_string(social->ownRank));
     Show(panelFBLogin, false);
     ShowLoading(panelLoadingA, false);
     social->isGetDone = false;

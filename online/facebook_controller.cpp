@@ -239,6 +239,7 @@ void FacebookController::OnGetScore(const SocialNetwork::Result& result) {
     const Image* itemImage = item ? item->GetComponent<Image>() : nullptr;
     const glm::vec4 rowColor = itemImage ? itemImage->color : glm::vec4(1.0f);
     const float best = Modules::totalScore;
+    ownRank = 0;
     for (size_t i = 0; i < scoresList.size(); ++i) {
         const nlohmann::json& entry = scoresList[i];
         if (!entry.is_object()) continue;
@@ -258,6 +259,7 @@ void FacebookController::OnGetScore(const SocialNetwork::Result& result) {
             Modules::fbAvatarEnemy.push_back(LinkAvatar(id));
         }
         if (checkScore) oldScore = score;
+        if (!id.empty() && id == Modules::fbID && ownRank == 0) ownRank = static_cast<int>(i) + 1;
         if (!item) continue;
         GameObject* row = i == 0 ? item : Instantiate(item, content);
         if (Image* bg = row->GetComponent<Image>()) bg->color = i % 2 == 1 ? colorListLine : rowColor;

@@ -26,6 +26,7 @@ public:
     bool getEnemy = true;
     bool checkScore = true;
     int oldScore = 0;
+    int ownRank = 0;  // the player's place in the latest friends list (1 = top); 0: not in it
     bool postNewScore = true;
     nlohmann::json scoresList = nlohmann::json::array();
     glm::vec4 colorListLine{235.0f / 255.0f, 235.0f / 255.0f, 235.0f / 255.0f, 1.0f};  // odd rows
