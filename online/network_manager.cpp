@@ -13,6 +13,7 @@
 #include "online/score_rows.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace rl {
@@ -148,6 +149,13 @@ void NetworkManager::FillRooms() {
     const int count = RivalCount();
     if (GameObject* wait = findOpponents.get()) wait->SetActive(count == 0);
     int used[kRooms] = {-1, -1, -1};
+    if (!placesTaken_) {
+        placesTaken_ = true;
+        for (int slot = 0; slot < kRooms; ++slot)
+            if (GameObject* card = listRooms[slot].get())
+                if (auto* rt = card->GetComponent<RectTransform>()) slotPlaces_[slot] = rt->anchoredPosition;
+    }
+    int shown = 0;  // the cards shown close up from the top, so a room left out leaves no hole
     for (int slot = 0; slot < kRooms; ++slot) {
         GameObject* card = listRooms[slot].get();
         pictures_[slot] = nullptr;
@@ -158,6 +166,8 @@ void NetworkManager::FillRooms() {
         used[slot] = index;
         card->SetActive(index >= 0 && !repeat);
         if (index < 0 || repeat) continue;
+        if (auto* rt = card->GetComponent<RectTransform>()) rt->anchoredPosition = slotPlaces_[shown];
+        ++shown;
         const auto at = static_cast<size_t>(index);
         const std::string name = at < Modules::fbNameEnemy.size() ? Modules::fbNameEnemy[at] : std::string();
         SetChildText(card, "TextName", TextCase::Upper(name));

@@ -14,6 +14,8 @@
 // Modules::roomRaceOnline / nameEnemyOnline / scoreEnemyOnline, this dialog closes and the room
 // dialog (MessageRoom on roomBox) counts the race in.
 #include <array>
+
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,8 @@ private:
     void AskWorld();
 
     std::array<TexturePtr, kRooms> pictures_;  // each room's downloaded picture
+    std::array<glm::vec2, kRooms> slotPlaces_{};  // where the cards stand, taken at the first fill
+    bool placesTaken_ = false;
     int dots_ = 0;
     float waited_ = 0.0f;    // seconds the dialog has waited for rivals
     bool worldAsked_ = false;

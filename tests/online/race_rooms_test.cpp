@@ -8,6 +8,7 @@
 #include "online/network_manager.h"
 #include "online_fixture.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace rl::testing {
@@ -56,6 +57,7 @@ protected:
             manager->textFindOpponents = wait->AddComponent<Text>();
             for (int slot = 0; slot < NetworkManager::kRooms; ++slot) {
                 GameObject* card = GameObject::Create("Room" + std::to_string(slot + 1), online);
+                card->AddComponent<RectTransform>()->anchoredPosition = {0.0f, -100.0f * static_cast<float>(slot)};
                 GameObject::Create("TextName", card)->AddComponent<Text>();
                 GameObject::Create("TextScore", card)->AddComponent<Text>();
                 GameObject::Create("Avatar", card)->AddComponent<Image>();
@@ -97,6 +99,8 @@ TEST_F(RaceRoomsDialog, WaitsForRivalsFillsTheRoomsAndJoiningOneCountsTheRaceIn)
     EXPECT_TRUE(manager->listRooms[0]->activeSelf());
     EXPECT_FALSE(manager->listRooms[1]->activeSelf());  // the same rival as the first room
     EXPECT_TRUE(manager->listRooms[2]->activeSelf());
+    // The strongest room's card closes up into the middle one's place: no hole between the cards.
+    EXPECT_EQ(manager->listRooms[2]->GetComponent<RectTransform>()->anchoredPosition, glm::vec2(0.0f, -100.0f));
     EXPECT_EQ(CardText(0, "TextName"), "THEO");
     EXPECT_EQ(CardText(2, "TextName"), "MAYA");
     EXPECT_EQ(CardText(2, "TextScore"), "9000");
