@@ -46,6 +46,15 @@ protected:
         Modules::nameEnemyOnline = rival;
         Modules::scoreEnemyOnline = score;
     }
+    // A run from the first room against maya (9000), past its opponent check.
+    void StartRaceAgainstMaya() {
+        Modules::fbHighScore = {9000.0f};
+        Modules::fbNameEnemy = {"maya"};
+        Modules::fbAvatarEnemy = {"Null"};
+        RaceAgainst("maya", 9000.0f);
+        StartRun();
+        Seconds(1.05);
+    }
 
     GameObject* scorePanel = nullptr;
     GameObject* racePanel = nullptr;
@@ -111,12 +120,7 @@ TEST_F(OpponentSetupTest, ARoomsRivalIsTheOnlyOpponentAndPassingItWinsOnce) {
 }
 
 TEST_F(OpponentSetupTest, RunEndingFirstLoses) {
-    Modules::fbHighScore = {9000.0f};
-    Modules::fbNameEnemy = {"maya"};
-    Modules::fbAvatarEnemy = {"Null"};
-    RaceAgainst("maya", 9000.0f);
-    StartRun();
-    Seconds(1.05);
+    StartRaceAgainstMaya();
     Modules::statusGame = StatusGame::over;
     Modules::coinPlayer = 40;
     Modules::HandleGameOver();  // the save-me offer is over
@@ -151,12 +155,7 @@ TEST_F(OpponentSetupTest, AShownResultCannotBeLeftFromThePauseDialog) {
     page->mesPauseGame = pauseBox;
     Button* pause = GameObject::Create("ButtonPause")->AddComponent<Button>();
     page->buttonPause = pause;
-    Modules::fbHighScore = {9000.0f};
-    Modules::fbNameEnemy = {"maya"};
-    Modules::fbAvatarEnemy = {"Null"};
-    RaceAgainst("maya", 9000.0f);
-    StartRun();
-    Seconds(1.05);
+    StartRaceAgainstMaya();
     Modules::fbHighScore.pop_back();  // maya passed: the win shows, its bonus is paid on closing
     Frames(1);
     ASSERT_TRUE(view->mesWin());
@@ -171,12 +170,7 @@ TEST_F(OpponentSetupTest, AShownResultCannotBeLeftFromThePauseDialog) {
 }
 
 TEST_F(OpponentSetupTest, ARaceLeftForTheMenuDoesNotReachIntoTheNextRun) {
-    Modules::fbHighScore = {9000.0f};
-    Modules::fbNameEnemy = {"maya"};
-    Modules::fbAvatarEnemy = {"Null"};
-    RaceAgainst("maya", 9000.0f);
-    StartRun();
-    Seconds(1.05);
+    StartRaceAgainstMaya();
     ASSERT_TRUE(Modules::startViewOnline);
     page->ResetGame();  // home from the pause dialog
     // The next run, offline: its opponent check is still waiting when the run ends.
@@ -195,12 +189,7 @@ TEST_F(OpponentSetupTest, AFallOutOfTheWorldJustAfterAWinLeavesTheRunsEndToTheGa
     GameObject* box = GameObject::Create("ResultOnlineBox");
     box->SetActive(false);
     Modules::resultOnlineBox = box;
-    Modules::fbHighScore = {9000.0f};
-    Modules::fbNameEnemy = {"maya"};
-    Modules::fbAvatarEnemy = {"Null"};
-    RaceAgainst("maya", 9000.0f);
-    StartRun();
-    Seconds(1.05);
+    StartRaceAgainstMaya();
     Modules::fbHighScore.pop_back();  // maya passed: the win shows for a moment
     Frames(1);
     ASSERT_TRUE(view->mesWin());

@@ -38,6 +38,14 @@ protected:
         Modules::speedGame = 0.0f;  // from here the tests set the score themselves
     }
     std::string Missing() const { return Modules::textHighScore->GetComponent<Text>()->text(); }
+    // Runs frames until the picture download in flight has ended (up to some 5 s under load).
+    bool PictureArrived() {
+        for (int i = 0; i < 2500 && tc->avatarRequest(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frames(1);
+        }
+        return tc->avatarRequest() == nullptr;
+    }
     // Avatar effects on show now.
     size_t Effects() const {
         size_t n = 0;
@@ -174,11 +182,7 @@ TEST_F(ScoreToBeatTest, APictureThatArrivesAfterItsOpponentWasPassedStaysOut) {
     Modules::scorePlayer = 250.0f;
     Frames(1);
     ASSERT_EQ(name->text(), "CARA");
-    for (int i = 0; i < 2500 && tc->avatarRequest(); ++i) {  // up to some 5 s under load
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Frames(1);
-    }
-    ASSERT_EQ(tc->avatarRequest(), nullptr);
+    ASSERT_TRUE(PictureArrived());
     EXPECT_EQ(avatar->sprite.texture, Modules::iconAvatarNull);
 }
 
@@ -195,11 +199,7 @@ TEST_F(ScoreToBeatTest, TheFirstOpponentsLatePictureStaysOffTheNextOne) {
     Modules::scorePlayer = 250.0f;  // bob passed before his picture came
     Frames(1);
     ASSERT_EQ(name->text(), "CARA");
-    for (int i = 0; i < 2500 && tc->avatarRequest(); ++i) {  // up to some 5 s under load
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        Frames(1);
-    }
-    ASSERT_EQ(tc->avatarRequest(), nullptr);
+    ASSERT_TRUE(PictureArrived());
     EXPECT_EQ(avatar->sprite.texture, Modules::iconAvatarNull);
 }
 
