@@ -189,14 +189,11 @@ void FocusScope::SetFocus(Component* c) {
 }
 
 void FocusScope::Move(glm::vec2 dir) {
-    // A chosen slider takes the arrows along it: a tenth of its range a press.
-    if (Slider* s = focusedSlider(); s && std::abs(dir.x) > 0.5f) {
-        const bool vertical = s->direction == Slider::Direction::BottomToTop || s->direction == Slider::Direction::TopToBottom;
-        if (!vertical) {
-            const bool reversed = s->direction == Slider::Direction::RightToLeft;
-            s->SetNormalizedValue(std::clamp(s->normalizedValue() + (reversed ? -dir.x : dir.x) * 0.1f, 0.0f, 1.0f));
-            return;
-        }
+    // A chosen slider across the screen takes left and right: a tenth of its range a press.
+    if (Slider* s = focusedSlider(); s && s->axis() == 0 && std::abs(dir.x) > 0.5f) {
+        const float step = (s->reversed() ? -dir.x : dir.x) * 0.1f;
+        s->SetNormalizedValue(std::clamp(s->normalizedValue() + step, 0.0f, 1.0f));
+        return;
     }
     std::vector<Component*>& all = R().targets;
     all.clear();
@@ -237,20 +234,22 @@ void FocusScope::Move(glm::vec2 dir) {
     const glm::vec2 at = ScreenRectOf(from).center();
     Component* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
+    glm::vec2 bestAt(0.0f);
     for (Component* c : all) {
         if (c == from) continue;
-        const glm::vec2 d = ScreenRectOf(c).center() - at;
+        const glm::vec2 p = ScreenRectOf(c).center();
+        const glm::vec2 d = p - at;
         const float along = glm::dot(d, dir);
         const float across = std::abs(d.x * dir.y - d.y * dir.x);
         if (along <= 1.0f || across > 2.0f * along) continue;  // within some 60 degrees of the way
         const float cost = along + 3.0f * across;  // a button in line wins over a nearer one aside
         // Two as good (a column either side of the middle): the one first in reading order.
         const bool tie = best && std::abs(cost - bestCost) < 1.0f;
-        const glm::vec2 p = ScreenRectOf(c).center();
-        const glm::vec2 q = best ? ScreenRectOf(best).center() : p;
-        if ((!tie && cost < bestCost) || (tie && (p.y > q.y + 1.0f || (std::abs(p.y - q.y) <= 1.0f && p.x < q.x)))) {
+        const bool earlier = p.y > bestAt.y + 1.0f || (std::abs(p.y - bestAt.y) <= 1.0f && p.x < bestAt.x);
+        if ((!tie && cost < bestCost) || (tie && earlier)) {
             bestCost = std::min(cost, bestCost);
             best = c;
+            bestAt = p;
         }
     }
     if (best) SetFocus(best);

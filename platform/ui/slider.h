@@ -29,6 +29,10 @@ public:
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
     void SetNormalizedValue(float n);
+    // The value grows toward the left or the bottom.
+    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    // 0: it runs across the screen, 1: up and down.
+    int axis() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom ? 1 : 0; }
 
     bool HandlesDrag() const override { return true; }
     void OnPointerDown(const PointerEventData& e) override;
@@ -46,8 +50,6 @@ private:
     float Clean(float v) const;
     void SetFromPointer(glm::vec2 screen);
     void UpdateVisuals();
-    bool reversed() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
-    int axis() const { return direction == Direction::BottomToTop || direction == Direction::TopToBottom ? 1 : 0; }
     float value_ = 0.0f;
 };
 
