@@ -683,19 +683,15 @@ void PageMainGame::HandleKeys() {
     if (Input::GetKeyDown(KeyCode::Return) && Modules::statusGame == StatusGame::play && !AnyDialogOpen())
         UseRunStartItemByKey();
     if (Input::GetKeyDown(KeyCode::Escape) && !AnyDialogOpen()) {
-        // The back key pauses only while the pause button would (not while a race result shows).
-        if (Modules::statusGame == StatusGame::play && mesPauseGame && (!buttonPause || buttonPause->interactable))
-            ButtonPauseGameClick();
+        if (MayPause()) ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu && mesSetting && Shown(containUIMenu)) ButtonSettingClick();
     }
 }
 
 void PageMainGame::Update() {
     // A run whose window loses focus pauses, so the player comes back to the countdown rather
-    // than to full speed (not while a dialog is up or a race result holds the pause shut).
-    if (Time::heldForLostFocus() && Modules::statusGame == StatusGame::play && mesPauseGame && !AnyDialogOpen() &&
-        (!buttonPause || buttonPause->interactable))
-        ButtonPauseGameClick();
+    // than to full speed (not while a dialog is up).
+    if (Time::heldForLostFocus() && MayPause() && !AnyDialogOpen()) ButtonPauseGameClick();
     if (Time::timeScale() == 0.0f) {
         InputButtonUp();
         return;
@@ -716,6 +712,12 @@ void PageMainGame::Update() {
 }
 
 // ------------------------------------------------------------------ buttons
+
+// The back key and a lost focus pause only while the pause button would (not while a race
+// result shows).
+bool PageMainGame::MayPause() const {
+    return Modules::statusGame == StatusGame::play && mesPauseGame && (!buttonPause || buttonPause->interactable);
+}
 
 void PageMainGame::UseRunStartItemByKey() {
     GameObject* buttons = containButtonBuy.get();

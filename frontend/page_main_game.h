@@ -122,6 +122,8 @@ public:
     void UpdateValueSensitivity();
     // Whether one of the page's dialogs is shown.
     bool AnyDialogOpen() const;
+    // In a run, with the pause button taking presses (a race result holds it shut).
+    bool MayPause() const;
     // Enter's use of a run-start item in a run (the keys' and pads' stand-in for its button).
     void UseRunStartItemByKey();
 
