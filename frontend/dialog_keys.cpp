@@ -37,7 +37,7 @@ void DialogKeys::OnDisable() { R().shown.Closed(this); }
 void DialogKeys::Update() {
     const uint64_t now = Time::frameCount();
     const bool back = Input::GetKeyDown(KeyCode::Escape);
-    const bool confirm = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space);
+    const bool confirm = Input::GetConfirmKeyDown();
     if ((!back && !confirm) || R().handledFrame == now) return;
     DialogKeys* top = R().shown.Top();
     if (!top) return;

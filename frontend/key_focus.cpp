@@ -284,7 +284,7 @@ void FocusScope::Update() {
     if (PressedArrow(dir)) return Move(dir);
     // A dialog with keys of its own presses the focused button from there (frontend/dialog_keys).
     if (gameObject()->GetComponent<DialogKeys>()) return;
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)) PressFocusedIn(gameObject());
+    if (Input::GetConfirmKeyDown()) PressFocusedIn(gameObject());
 }
 
 }  // namespace rl

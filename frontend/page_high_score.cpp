@@ -63,8 +63,7 @@ void PageHighScore::Update() {
         hero->transform().SetPosition(
             MoveTowards(hero->transform().position(), pointShowHero, speedMove * Time::deltaTime()));
     // The back key, Enter or space (a pad's B or A) are the tap.
-    const bool key = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||
-                     Input::GetKeyDown(KeyCode::Space);
+    const bool key = Input::GetKeyDown(KeyCode::Escape) || Input::GetConfirmKeyDown();
     if (Time::frameCount() != startedFrame_ && key) TapToContinue();
 }
 

@@ -675,7 +675,7 @@ void PageMainGame::HandleKeys() {
     }
     // Without a pointer (keyboard, game controller) space or Enter is the tap on play.
     // A menu button chosen with the arrows takes them instead (frontend/key_focus.h).
-    if ((Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return)) &&
+    if (Input::GetConfirmKeyDown() &&
         Modules::statusGame == StatusGame::menu && Shown(butPlay) && Shown(containUIMenu) && !AnyDialogOpen() &&
         !FocusScope::Focused() && !FocusScope::TookConfirmThisFrame())
         ClickPlayGame(true);

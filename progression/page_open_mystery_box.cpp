@@ -222,8 +222,7 @@ void PageOpenMysteryBox::LeavePage() {
 
 void PageOpenMysteryBox::Update() {
     // The back key, Enter or space (a pad's B or A) are the tap.
-    const bool key = Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Return) ||
-                     Input::GetKeyDown(KeyCode::Space);
+    const bool key = Input::GetKeyDown(KeyCode::Escape) || Input::GetConfirmKeyDown();
     if (Time::frameCount() != startedFrame_ && key) TapScene();
 }
 

@@ -53,6 +53,7 @@ Touch Input::GetTouch(int i) {
 static bool Swallowed() { return S().captured || S().capturedThisFrame; }
 bool Input::GetKey(KeyCode k) { return !Swallowed() && S().held[K(k)]; }
 bool Input::GetKeyDown(KeyCode k) { return !Swallowed() && S().down[K(k)]; }
+bool Input::GetConfirmKeyDown() { return GetKeyDown(KeyCode::Return) || GetKeyDown(KeyCode::Space); }
 bool Input::GetKeyUp(KeyCode k) { return !Swallowed() && S().up[K(k)]; }
 bool Input::GetTypingKey(KeyCode k) { return S().held[K(k)]; }
 bool Input::GetTypingKeyDown(KeyCode k) { return S().down[K(k)]; }

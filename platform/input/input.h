@@ -25,6 +25,8 @@ public:
     static Touch GetTouch(int index);
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
+    // Enter or space (a gamepad's A) went down this frame: the key that presses what is chosen.
+    static bool GetConfirmKeyDown();
     static bool GetKeyUp(KeyCode key);
     // Mouse button 0 mirrors the first touch, so desktop drags act like a finger.
     static bool GetMouseButton(int button);
