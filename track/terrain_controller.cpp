@@ -493,15 +493,15 @@ void TerrainController::ExpireAvatarEffects() {
 }
 
 void TerrainController::LoadImage(const std::string& url) {
-    // The panel has moved on to another opponent: a picture still on its way is not his.
-    ++avatarLoads_;
-    const float now = Time::time();
-    if (now - oldTimeLoad < 0.2f) return;
-    oldTimeLoad = now;
-    StartCoroutine(LoadImageRoutine(url, avatarLoads_));
+    if (Time::time() - oldTimeLoad < 0.2f) {
+        ++avatarLoads_;  // no download now, but a picture still on its way is not this opponent's
+        return;
+    }
+    LoadImageNow(url);
 }
 
 void TerrainController::LoadImageNow(const std::string& url) {
+    // The panel has moved on to another opponent: a picture still on its way is not his.
     ++avatarLoads_;
     oldTimeLoad = Time::time();
     StartCoroutine(LoadImageRoutine(url, avatarLoads_));
