@@ -10,6 +10,7 @@
 #include "platform/core/layers.h"
 #include "platform/core/world.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/text.h"
 
 namespace rl {
 
@@ -77,6 +78,15 @@ bool Modules::OpenPage(const Handle<GameObject>& container) {
 
 GameObject* Modules::FindChildObject(GameObject* parent, std::string_view name) {
     return parent ? parent->FindDescendant(name) : nullptr;
+}
+
+Text* Modules::FindChildText(GameObject* parent, std::string_view name) {
+    GameObject* g = FindChildObject(parent, name);
+    return g ? g->GetComponent<Text>() : nullptr;
+}
+
+void Modules::SetChildText(GameObject* parent, std::string_view name, std::string_view text) {
+    if (Text* t = FindChildText(parent, name)) t->SetText(std::string(text));
 }
 
 GameObject* Modules::SetModelUseItem(GameObject* parent, std::string_view codeBody, GameObject* itemTemplate,

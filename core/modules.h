@@ -24,6 +24,7 @@
 namespace rl {
 
 class HeroController;
+class Text;
 
 class Modules {
 public:
@@ -54,6 +55,9 @@ public:
     static int IntParseFast(std::string_view value);
     // Depth-first search of parent's descendants in child order; null when none or parent is null.
     static GameObject* FindChildObject(GameObject* parent, std::string_view name);
+    // The label on that descendant (null when none), and setting its text when there is one.
+    static Text* FindChildText(GameObject* parent, std::string_view name);
+    static void SetChildText(GameObject* parent, std::string_view name, std::string_view text);
     // The catalogue's hero (a template in listHeroUse) with this code; null when there is none.
     static HeroController* FindHeroTemplate(std::string_view code);
     // Shows a page container and starts its component (on the child "MainCamera") with "CallStart".

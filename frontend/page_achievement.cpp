@@ -43,10 +43,6 @@ void SetLabel(const Handle<Text>& t, std::string text) {
 FacebookController* Social(const Handle<Component>& controller) {
     return dynamic_cast<FacebookController*>(controller.get());
 }
-Text* ChildText(GameObject* parent, std::string_view name) {
-    GameObject* g = Modules::FindChildObject(parent, name);
-    return g ? g->GetComponent<Text>() : nullptr;
-}
 
 }  // namespace
 
@@ -345,7 +341,7 @@ bool PageAchievement::ShowScoreRows(Board board, std::string_view answer) {
         // The template row is the first row even when the answer starts with a blank line.
         GameObject* row = k == 0 ? item : Instantiate(item, content);
         if (Image* bg = row->GetComponent<Image>()) bg->color = (r.rank - 1) % 2 == 1 ? colorListLine : rowColor;
-        if (Text* name = ChildText(row, "Name")) name->SetText(r.name == kNullName ? noName : r.name);
+        if (Text* name = Modules::FindChildText(row, "Name")) name->SetText(r.name == kNullName ? noName : r.name);
         const size_t slot = b.avatars.size();
         b.avatars.emplace_back();
         if (shown)
@@ -358,8 +354,8 @@ bool PageAchievement::ShowScoreRows(Board board, std::string_view answer) {
                                                                slot < now.avatars.size())
                                                                now.avatars[slot] = std::move(picture);
                                                        }));
-        if (Text* score = ChildText(row, "Score")) score->SetText(r.score);
-        if (Text* index = ChildText(row, "Index")) index->SetText(std::to_string(r.rank));
+        if (Text* score = Modules::FindChildText(row, "Score")) score->SetText(r.score);
+        if (Text* index = Modules::FindChildText(row, "Index")) index->SetText(std::to_string(r.rank));
     }
     if (RectTransform* rt = list->GetComponent<RectTransform>())
         rt->anchoredPosition = glm::vec2(b.point.x, b.point.y);
@@ -476,7 +472,8 @@ void PageAchievement::SetDoubleCoinColors(bool colorsB) {
     Button* b = doubleCoin.get();
     if (!b) return;
     if (Image* img = b->gameObject()->GetComponent<Image>()) img->color = colorsB ? colorBlinkCoinB : colorBlinkCoinA;
-    if (Text* t = ChildText(b->gameObject(), "Text")) t->color = colorsB ? colorBlinkTextB : colorBlinkTextA;
+    if (Text* t = Modules::FindChildText(b->gameObject(), "Text"))
+        t->color = colorsB ? colorBlinkTextB : colorBlinkTextA;
 }
 
 void PageAchievement::BlinkDoubleCoin() {

@@ -67,10 +67,6 @@ GameObject* ObjectOf(const Handle<Text>& t) { return t ? t->gameObject() : nullp
 void SetLabel(const Handle<Text>& t, std::string_view text) {
     if (Text* label = t.get()) label->SetText(std::string(text));
 }
-void SetChildLabel(GameObject* parent, std::string_view child, std::string_view text) {
-    if (GameObject* g = Modules::FindChildObject(parent, child))
-        if (Text* t = g->GetComponent<Text>()) t->SetText(std::string(text));
-}
 void Trigger(GameObject* g, std::string_view name) {
     if (!g) return;
     if (Animator* a = g->GetComponent<Animator>()) a->SetTrigger(name);
@@ -423,7 +419,7 @@ void PageMainGame::FinishStartAnimation() {
     } else {
         Modules::SetAllowHoverbike(false);
         Show(panelGameGuide, true);
-        SetChildLabel(panelGameGuide.get(), "TextGuide", Tr("playSwipeLeft"));
+        Modules::SetChildText(panelGameGuide.get(), "TextGuide", Tr("playSwipeLeft"));
         Modules::distanceEnemy = 2;
     }
 }
@@ -453,7 +449,7 @@ void PageMainGame::CreateButtonItemBuys() {
             if (item.icon)
                 if (GameObject* icon = Modules::FindChildObject(button, "Icon"))
                     if (Image* img = icon->GetComponent<Image>()) img->SetSprite(Sprite::FromTexture(item.icon));
-            SetChildLabel(button, "Number", IntText(item.count));
+            Modules::SetChildText(button, "Number", IntText(item.count));
             // A button made while the head start is already forbidden shows its lock at once.
             if (button->name == "headStart")
                 if (GameObject* lock = Modules::FindChildObject(button, "IconLock")) {
@@ -520,13 +516,14 @@ void PageMainGame::UpdateAvatarEnemy() {
     if (Modules::fbHighScore.empty()) {
         if (Modules::fbMyAvatar) {
             if (avatar) avatar->SetSprite(Sprite::FromTexture(Modules::fbMyAvatar));
-            SetChildLabel(panel, "TextHighScore", Upper(Modules::fbName));
+            Modules::SetChildText(panel, "TextHighScore", Upper(Modules::fbName));
         } else {
             if (avatar && Modules::iconAvatarNull) avatar->SetSprite(Sprite::FromTexture(Modules::iconAvatarNull));
-            SetChildLabel(panel, "TextHighScore", Tr("playHighScore"));
+            Modules::SetChildText(panel, "TextHighScore", Tr("playHighScore"));
         }
     } else {
-        if (!Modules::fbNameEnemy.empty()) SetChildLabel(panel, "TextHighScore", Upper(Modules::fbNameEnemy.back()));
+        if (!Modules::fbNameEnemy.empty())
+            Modules::SetChildText(panel, "TextHighScore", Upper(Modules::fbNameEnemy.back()));
         // Straight away, without the track's 0.2 s guard on its own downloads, but through the
         // track, so a picture that comes in after this opponent was passed stays off the next one.
         if (avatar && !Modules::fbAvatarEnemy.empty()) {
@@ -562,7 +559,7 @@ void PageMainGame::EffectAddSkisKeys() {
             effect->SetActive(true);
             if (RectTransform* rt = effect->GetComponent<RectTransform>()) rt->anchoredPosition = {0.0f, 0.0f};
             // A loss reads as one ("-1"), a gain with its plus sign.
-            SetChildLabel(effect, "TextXPoint", (diff > 0 ? "+" : "") + IntText(diff));
+            Modules::SetChildText(effect, "TextXPoint", (diff > 0 ? "+" : "") + IntText(diff));
             Destroy(effect, kCounterLabelLife);
         }
         old = total;

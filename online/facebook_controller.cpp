@@ -29,10 +29,6 @@ std::string FirstWord(const std::string& name) {
     return blank == std::string::npos ? name : name.substr(0, blank);
 }
 
-Text* ChildText(GameObject* parent, std::string_view name) {
-    GameObject* g = Modules::FindChildObject(parent, name);
-    return g ? g->GetComponent<Text>() : nullptr;
-}
 
 // The picture a friend's row and an opponent show: the graph address of the id's picture.
 std::string LinkAvatar(const std::string& id) {
@@ -263,9 +259,9 @@ void FacebookController::OnGetScore(const SocialNetwork::Result& result) {
         if (!item) continue;
         GameObject* row = i == 0 ? item : Instantiate(item, content);
         if (Image* bg = row->GetComponent<Image>()) bg->color = i % 2 == 1 ? colorListLine : rowColor;
-        if (Text* t = ChildText(row, "Name")) t->SetText(first);
-        if (Text* t = ChildText(row, "Score")) t->SetText(std::to_string(score));
-        if (Text* t = ChildText(row, "Index")) t->SetText(std::to_string(i + 1));
+        if (Text* t = Modules::FindChildText(row, "Name")) t->SetText(first);
+        if (Text* t = Modules::FindChildText(row, "Score")) t->SetText(std::to_string(score));
+        if (Text* t = Modules::FindChildText(row, "Index")) t->SetText(std::to_string(i + 1));
         if (id.empty()) continue;
         const Handle<GameObject> rowHandle(row);
         SocialNetwork::API(GetPictureURL(id, kPictureSize, kPictureSize), SocialNetwork::Method::GET,

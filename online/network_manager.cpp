@@ -19,11 +19,6 @@
 namespace rl {
 namespace {
 
-void SetChildText(GameObject* card, const char* child, const std::string& text) {
-    GameObject* g = card ? card->FindChildPath(child) : nullptr;
-    if (Text* t = g ? g->GetComponent<Text>() : nullptr) t->SetText(text);
-}
-
 std::string RoomName(int slot) { return "Room" + std::to_string(slot + 1); }
 
 }  // namespace
@@ -170,8 +165,8 @@ void NetworkManager::FillRooms() {
         ++shown;
         const auto at = static_cast<size_t>(index);
         const std::string name = at < Modules::fbNameEnemy.size() ? Modules::fbNameEnemy[at] : std::string();
-        SetChildText(card, "TextName", TextCase::Upper(name));
-        SetChildText(card, "TextScore", WholeText(Modules::fbHighScore[at]));
+        Modules::SetChildText(card, "TextName", TextCase::Upper(name));
+        Modules::SetChildText(card, "TextScore", WholeText(Modules::fbHighScore[at]));
         if (GameObject* stars = card->FindChildPath("Stars"))
             for (size_t i = 0; i < stars->childCount(); ++i) stars->child(i)->SetActive(static_cast<int>(i) <= slot);
         GameObject* a = card->FindChildPath("Avatar");
