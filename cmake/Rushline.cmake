@@ -8,7 +8,9 @@ if(RUSHLINE_WERROR)
   target_compile_options(rushline_options INTERFACE -Werror)
 endif()
 if(RUSHLINE_SANITIZE)
-  target_compile_options(rushline_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all a sanitizer report needs; full debug info would more than double the
+  # size of this second build folder.
+  target_compile_options(rushline_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -g1)
   target_link_options(rushline_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(rushline_options INTERFACE ${PROJECT_SOURCE_DIR})
