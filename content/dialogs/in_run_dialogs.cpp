@@ -106,8 +106,9 @@ GameObject* BuildCountTime(GameObject* canvas, GameObject*& numberTemplate) {
     root->Stretch();
     UiBuilder::AddBackdrop("Backdrop", root->gameObject(), 0.3f);
     auto* timer = root->gameObject()->AddComponent<MessageTimeCount>();
-    Text* startIn = Label(root->gameObject(), "TextStartIn", Tr("playStartIn"), 40.0f, look::kWhite, {400.0f, 60.0f});
-    Rt(startIn)->Place({0.5f, 0.5f}, {0.0f, 70.0f}, {400.0f, 60.0f});
+    // Narrow enough to stay clear of the power-up bars down the right edge; a longer text shrinks.
+    Text* startIn = Label(root->gameObject(), "TextStartIn", Tr("playStartIn"), 40.0f, look::kWhite, {150.0f, 60.0f});
+    Rt(startIn)->Place({0.5f, 0.5f}, {0.0f, 70.0f}, {150.0f, 60.0f});
     timer->textStartIn = startIn;
     numberTemplate = BuildCountNumber(root->gameObject());
     timer->effectTimeShow = numberTemplate;
