@@ -23,6 +23,8 @@ inline constexpr glm::vec4 kRingBack{0.05f, 0.07f, 0.2f, 0.9f};
 inline constexpr float kPanelRadius = 26.0f;
 inline constexpr float kHeaderHeight = 62.0f;
 inline constexpr float kBackdropAlpha = 0.6f;
+// The widest a full-width list (shop rows, leaderboards) grows on a landscape screen.
+inline constexpr float kListMaxWidth = 760.0f;
 
 inline constexpr float kCountStep = 1.0f;      // seconds per countdown number (real time)
 inline constexpr float kBannerLength = 1.8f;   // seconds a bonus-road or race banner stays

@@ -385,6 +385,7 @@ void BuildBoard(Parts& p) {
     PageAchievement* pa = p.page;
     Image* board = UiBuilder::AddPanel("Board", p.canvas, {456.0f, 300.0f}, kBoard, 24.0f);
     Rt(board)->Stretch(kSide, kBoardBottom, kSide, kBoardTop);
+    Rt(board)->maxWidth = look::kListMaxWidth;
     board->raycastTarget = false;
     GameObject* b = board->gameObject();
 
@@ -463,6 +464,7 @@ GameObject* BuildLeaderboardsPage(PageMainGame* mainPage) {
     p.canvas = canvas->gameObject();
     RectTransform* templates = UiBuilder::AddElement("Templates", p.canvas);
     templates->Stretch(kSide, kBoardBottom, kSide, kBoardTop);
+    templates->maxWidth = look::kListMaxWidth;
     p.templates = templates->gameObject();
 
     BuildTopBar(p);

@@ -423,9 +423,11 @@ GameObject* BuildShopPage(PageMainGame* page) {
     // ---- The two panels between the tabs and the bottom bar.
     RectTransform* upgrades = UiBuilder::AddElement("PanelUpgrades", c, {480.0f, 400.0f});
     upgrades->Stretch(0.0f, kBottomBarHeight, 0.0f, kPanelTop);
+    upgrades->maxWidth = dialogs::look::kListMaxWidth;
     BuildUpgrades(upgrades->gameObject(), coins);
     RectTransform* items = UiBuilder::AddElement("PanelBuyItem", c, {480.0f, 400.0f});
     items->Stretch(0.0f, kBottomBarHeight, 0.0f, kPanelTop);
+    items->maxWidth = dialogs::look::kListMaxWidth;
     BuildBuyItems(items->gameObject(), coins);
     items->gameObject()->SetActive(false);
 

@@ -16,8 +16,14 @@ UiRect UiTransformRect(const glm::mat3& m, const UiRect& r) {
 void RectTransform::Resolve(const UiRect& parentRect, glm::vec2& pivotPosition, UiRect& ownRect) const {
     const glm::vec2 lo = parentRect.min() + anchorMin * parentRect.size();
     const glm::vec2 hi = parentRect.min() + anchorMax * parentRect.size();
-    const glm::vec2 size = hi - lo + sizeDelta;
+    glm::vec2 size = hi - lo + sizeDelta;
     pivotPosition = lo + (hi - lo) * pivot + anchoredPosition;
+    if (maxWidth > 0.0f && size.x > maxWidth) {
+        // Keep the middle of the wider rectangle where it was.
+        const float middle = pivotPosition.x + (0.5f - pivot.x) * size.x;
+        size.x = maxWidth;
+        pivotPosition.x = middle - (0.5f - pivot.x) * size.x;
+    }
     ownRect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 

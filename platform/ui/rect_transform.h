@@ -20,6 +20,9 @@ public:
     glm::vec2 pivot{0.5f};
     glm::vec2 sizeDelta{100.0f};
     glm::vec2 anchoredPosition{0.0f};
+    // When above 0, the widest this element gets: a wider result narrows about the middle of
+    // where it would stand (a list stretched across a portrait screen stays readable in landscape).
+    float maxWidth = 0.0f;
     // A visual scale on top of the Transform's (the pressed look of buttons); not saved, not copied.
     float pressScale = 1.0f;
 

@@ -269,5 +269,30 @@ TEST_F(UiDrawTest, VerticalLayoutStacksChildrenAtTheirPreferredHeights) {
     EXPECT_NEAR(bar->rect().width, 200.0f, 1e-3f);
 }
 
+TEST_F(UiDrawTest, AWidthCapNarrowsAStretchedElementAboutItsMiddle) {
+    const UiRect parent{0.0f, 0.0f, 1000.0f, 500.0f};
+    struct Case {
+        float left, right, pivotX, maxWidth, wantWidth;
+    } cases[] = {
+        {10, 10, 0.5f, 400, 400},  {100, 0, 0.5f, 400, 400}, {100, 0, 0.0f, 400, 400},
+        {100, 0, 1.0f, 400, 400},  // whatever the insets and pivot, the middle stays
+        {10, 10, 0.5f, 2000, 980},  // narrower than the cap: untouched
+        {10, 10, 0.5f, 0, 980},     // no cap
+    };
+    for (const Case& c : cases) {
+        RectTransform* rt = UiBuilder::AddElement("Capped", canvas->gameObject(), {10, 10});
+        rt->Stretch(c.left, 0.0f, c.right, 0.0f);
+        rt->pivot.x = c.pivotX;
+        glm::vec2 at;
+        UiRect own;
+        rt->Resolve(parent, at, own);
+        const float middle = at.x + own.x + own.width * 0.5f;
+        rt->maxWidth = c.maxWidth;
+        rt->Resolve(parent, at, own);
+        EXPECT_NEAR(at.x + own.x + own.width * 0.5f, middle, 1e-3f) << c.left << "/" << c.pivotX << "/" << c.maxWidth;
+        EXPECT_NEAR(own.width, c.wantWidth, 1e-3f) << c.left << "/" << c.pivotX << "/" << c.maxWidth;
+    }
+}
+
 }  // namespace
 }  // namespace rl
