@@ -53,6 +53,9 @@ KeyCode KeyOf(const std::string& k) {
     if (k == "space") return KeyCode::Space;
     if (k == "back") return KeyCode::Escape;
     if (k == "backspace") return KeyCode::Backspace;
+    if (k == "delete") return KeyCode::Delete;
+    if (k == "home") return KeyCode::Home;
+    if (k == "end") return KeyCode::End;
     return KeyCode::Return;
 }
 

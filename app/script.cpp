@@ -130,13 +130,14 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             started = true;
         } else if (verb == "key") {
             c.verb = V::Key;
-            static const char* keys[] = {"left", "right", "up", "down", "space", "back", "enter", "backspace"};
+            static const char* keys[] = {"left",  "right",     "up",     "down", "space", "back",
+                                         "enter", "backspace", "delete", "home", "end"};
             bool ok = n == 1;
             if (ok) {
                 ok = false;
                 for (const char* k : keys) ok = ok || c.args[0] == k;
             }
-            if (!ok) return fail("key takes left, right, up, down, space, back, enter or backspace");
+            if (!ok) return fail("key takes left, right, up, down, space, back, enter, backspace, delete, home or end");
             started = true;
         } else if (verb == "type") {
             c.verb = V::Type;

@@ -30,6 +30,9 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return KeyCode::Return;
         case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_HOME: return KeyCode::Home;
+        case SDLK_END: return KeyCode::End;
         default: return KeyCode::None;
     }
 }
@@ -52,6 +55,9 @@ public:
     bool Open(const WindowConfig& c) override {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // Input methods send their whole composition in one event (the field draws it) rather
+        // than in 32-byte pieces.
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
             return false;
@@ -132,6 +138,11 @@ public:
                     if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) Input::QueueKey(k, false);
                     break;
                 case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
+                case SDL_TEXTEDITING: Input::QueueComposition(e.edit.text, e.edit.start); break;
+                case SDL_TEXTEDITING_EXT:
+                    Input::QueueComposition(e.editExt.text ? e.editExt.text : "", e.editExt.start);
+                    SDL_free(e.editExt.text);
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                     if (e.button.button == SDL_BUTTON_LEFT) Input::QueuePointerDown(0, Pixel(e.button.x, e.button.y));
                     break;

@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <string>
@@ -9,7 +10,7 @@ namespace rl {
 namespace {
 
 struct Event {
-    enum Kind { KeyDown, KeyUp, PtrDown, PtrMove, PtrUp, Text, Break } kind;
+    enum Kind { KeyDown, KeyUp, PtrDown, PtrMove, PtrUp, Text, Composition, Break } kind;
     KeyCode key = KeyCode::None;
     int id = 0;
     glm::vec2 pos{0.0f};
@@ -24,6 +25,9 @@ struct State {
     std::vector<Touch> touches;
     glm::vec2 mouse{0.0f};
     std::string typed;
+    std::string composition;
+    int compositionCursor = 0;
+    bool composedThisFrame = false;
     bool textWanted = false;
     glm::vec4 textRect{0.0f};
     bool captured = false, capturedThisFrame = false;
@@ -59,7 +63,18 @@ bool Input::GetTypingKey(KeyCode k) { return S().held[K(k)]; }
 bool Input::GetTypingKeyDown(KeyCode k) { return S().down[K(k)]; }
 
 const std::string& Input::inputString() { return S().typed; }
-void Input::SetTextInputWanted(bool on) { S().textWanted = on; }
+const std::string& Input::compositionString() { return S().composition; }
+int Input::compositionCursor() { return S().compositionCursor; }
+bool Input::composedThisFrame() { return S().composedThisFrame; }
+void Input::SetTextInputWanted(bool on) {
+    State& s = S();
+    s.textWanted = on;
+    if (!on) {
+        // Turning text input off ends the input method's composition without typing it.
+        s.composition.clear();
+        s.compositionCursor = 0;
+    }
+}
 bool Input::textInputWanted() { return S().textWanted; }
 void Input::SetTextInputRect(glm::vec4 xywh) { S().textRect = xywh; }
 glm::vec4 Input::textInputRect() { return S().textRect; }
@@ -88,6 +103,9 @@ void Input::QueueKey(KeyCode k, bool d) { S().queue.push_back({d ? Event::KeyDow
 void Input::QueueText(std::string utf8) {
     if (!utf8.empty()) S().queue.push_back({Event::Text, KeyCode::None, 0, glm::vec2(0.0f), std::move(utf8)});
 }
+void Input::QueueComposition(std::string utf8, int cursor) {
+    S().queue.push_back({Event::Composition, KeyCode::None, cursor, glm::vec2(0.0f), std::move(utf8)});
+}
 void Input::QueuePointerDown(int id, glm::vec2 p) { S().queue.push_back({Event::PtrDown, KeyCode::None, id, p}); }
 void Input::QueuePointerMove(int id, glm::vec2 p) { S().queue.push_back({Event::PtrMove, KeyCode::None, id, p}); }
 void Input::QueuePointerUp(int id, glm::vec2 p) { S().queue.push_back({Event::PtrUp, KeyCode::None, id, p}); }
@@ -100,6 +118,7 @@ void Input::BeginFrame() {
     s.up.fill(false);
     s.typed.clear();
     s.capturedThisFrame = s.captured;
+    s.composedThisFrame = !s.composition.empty();
     // Touches that ended last frame go away; the rest stand still until moved.
     for (size_t i = 0; i < s.touches.size();) {
         TouchPhase ph = s.touches[i].phase;
@@ -141,7 +160,16 @@ void Input::BeginFrame() {
                     t->phase = TouchPhase::Ended;
                 }
                 break;
-            case Event::Text: s.typed += e.text; break;
+            case Event::Text:
+                s.typed += e.text;
+                s.composition.clear();  // what was composed is committed as this text
+                s.compositionCursor = 0;
+                break;
+            case Event::Composition:
+                s.composition = std::move(e.text);
+                s.compositionCursor = std::max(0, e.id);
+                s.composedThisFrame = s.composedThisFrame || !s.composition.empty();
+                break;
             case Event::Break: break;
         }
         if (e.kind == Event::PtrDown || e.kind == Event::PtrMove || e.kind == Event::PtrUp)

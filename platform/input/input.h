@@ -9,7 +9,20 @@
 
 namespace rl {
 
-enum class KeyCode { None, LeftArrow, RightArrow, UpArrow, DownArrow, Space, Escape, Return, Backspace };
+enum class KeyCode {
+    None,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Space,
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Home,
+    End,
+};
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -37,6 +50,15 @@ public:
     // Text typed this frame (UTF-8, as the device's keyboard or input method composed it; the
     // window sends it only while a text field asks for text input).
     static const std::string& inputString();
+    // What the input method is composing (preedit, UTF-8): shown by the focused field, not typed
+    // yet. It stays across frames until the input method changes it, commits it (the committed
+    // text then arrives in inputString and the composition is cleared) or text input is turned off.
+    static const std::string& compositionString();
+    // The input method's cursor inside the composition, in code points from its start.
+    static int compositionCursor();
+    // A composition stood at the start of this frame or at some moment of its batch: the keys of
+    // this frame went to the input method (the Return that commits a word does not also submit).
+    static bool composedThisFrame();
     // A focused text field asks for the device's text input (on-screen keyboard, input methods)
     // and where it sits on screen (pixels, origin bottom-left) for the input method's window.
     static void SetTextInputWanted(bool on);
@@ -55,6 +77,8 @@ public:
     static void QueueKey(KeyCode key, bool down);
     // Typed text for the frame's batch (control characters are the field's to drop).
     static void QueueText(std::string utf8);
+    // The input method's composition changed (empty: it ended without typing anything).
+    static void QueueComposition(std::string utf8, int cursor);
     static void QueuePointerDown(int id, glm::vec2 position);
     static void QueuePointerMove(int id, glm::vec2 position);
     static void QueuePointerUp(int id, glm::vec2 position);

@@ -276,6 +276,31 @@ void TextEngine::Layout(const TextRequest& request, TextLayout& out) {
     StoreCached(request, language, pixelSize, hash, out);
 }
 
+void TextEngine::CaretStops(const TextRequest& request, std::vector<CaretStop>& out) {
+    out.clear();
+    const int language = request.language >= 0 && request.language < kLanguageCount ? request.language : 0;
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(request.fontSize)), 1, 256);
+    TextRequest r = request;
+    r.wrap = false;
+    r.measureOnly = true;  // shaping only: the advances are all a caret needs
+    static TextLayout probe;
+    LayoutUncached(r, language, pixelSize, probe);
+    const Scratch& s = *s_;
+    const size_t n = s.text.chars.size();
+    float x = 0.0f;
+    for (size_t i = 0; i < n;) {
+        size_t j = i + 1;
+        while (j < n && !s.clusterStart[j] && s.text.chars[j] != '\n' && s.text.chars[i] != '\n') ++j;
+        float advance = 0.0f;
+        for (size_t k = i; k < j; ++k) advance += s.advance[k];
+        for (size_t k = i; k < j; ++k)
+            out.push_back({s.text.source[k], x + advance * static_cast<float>(k - i) / static_cast<float>(j - i)});
+        x += advance;
+        i = j;
+    }
+    out.push_back({static_cast<uint32_t>(request.text.size()), x});
+}
+
 bool TextEngine::LayoutUncached(const TextRequest& request, int language, int pixelSize, TextLayout& out) {
     Scratch& s = *s_;
     out.glyphs.clear();

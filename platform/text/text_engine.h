@@ -36,6 +36,13 @@ public:
     // out.atlasGeneration differs from atlas().generation().
     void Layout(const TextRequest& request, TextLayout& out);
 
+    // The caret stops of `request`'s text read as one line (line breaks take no room, wrap and
+    // alignment are ignored), one per character and one after the last, in the text's order: each
+    // x is the sum of the shaped advances before it, spaces included. A cluster of several
+    // characters (a ligature, a base and its marks) shares its advance evenly among them. Right-
+    // to-left runs are not mirrored. Not cached: for editing, not for every frame.
+    void CaretStops(const TextRequest& request, std::vector<CaretStop>& out);
+
     // The files a language's role draws with, tried in order before the fonts fontconfig finds for
     // it; empty goes back to fontconfig alone. Unreadable files are skipped (logged).
     void SetFontFiles(int language, FontRole role, std::vector<std::string> paths);

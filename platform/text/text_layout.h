@@ -41,6 +41,13 @@ struct GlyphQuad {
     uint16_t line = 0;           // 0-based line, top first
 };
 
+// Where a caret can stand in a one-line text: before the character starting at byte `byte` of the
+// request's text (the text's size: after its last character), `x` pixels from the line's start.
+struct CaretStop {
+    uint32_t byte = 0;
+    float x = 0.0f;
+};
+
 struct TextLayout {
     std::vector<GlyphQuad> glyphs;  // in visual order, line by line (left to right within a line)
     glm::vec2 position{0.0f};       // top-left of the laid-out block inside the rect, pixels

@@ -1,6 +1,8 @@
 #include "platform/ui/input_field.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
@@ -16,9 +18,12 @@
 namespace rl {
 namespace {
 
-constexpr float kRepeatDelay = 0.5f;  // a held Backspace starts repeating after this (real seconds)
+constexpr float kRepeatDelay = 0.5f;  // a held editing key starts repeating after this (real seconds)
 constexpr float kRepeatEvery = 0.05f;
-constexpr float kCaretHeight = 1.15f;  // of the font size
+constexpr float kCaretHeight = 1.15f;   // of the font size
+constexpr float kUnderlineGap = 0.06f;  // of the font size, from the caret's foot up to the underline
+constexpr float kUnderlineThickness = 0.06f;
+constexpr KeyCode kRepeatingKeys[] = {KeyCode::Backspace, KeyCode::Delete, KeyCode::LeftArrow, KeyCode::RightArrow};
 
 Handle<InputField>& Focused() {
     static Handle<InputField> field;
@@ -68,10 +73,27 @@ int InputField::CodePointCount(const std::string& text) {
     return n;
 }
 
-std::string InputField::Appended(const std::string& text, const std::string& typed, int characterLimit,
+size_t InputField::PreviousCodePoint(const std::string& text, size_t at) {
+    at = std::min(at, text.size());
+    if (at == 0) return 0;
+    --at;
+    while (at > 0 && IsContinuation(static_cast<unsigned char>(text[at]))) --at;
+    return at;
+}
+
+size_t InputField::NextCodePoint(const std::string& text, size_t at) {
+    if (at >= text.size()) return text.size();
+    ++at;
+    while (at < text.size() && IsContinuation(static_cast<unsigned char>(text[at]))) ++at;
+    return at;
+}
+
+std::string InputField::Inserted(const std::string& text, size_t& caret, const std::string& typed, int characterLimit,
                                  int byteLimit) {
-    std::string out = text;
-    int count = CodePointCount(out);
+    caret = std::min(caret, text.size());
+    while (caret > 0 && caret < text.size() && IsContinuation(static_cast<unsigned char>(text[caret]))) --caret;
+    std::string add;
+    int count = CodePointCount(text);
     for (size_t i = 0; i < typed.size();) {
         uint32_t code = 0;
         const size_t length = Decode(typed, i, code);
@@ -83,18 +105,24 @@ std::string InputField::Appended(const std::string& text, const std::string& typ
         i += length;
         if (IsControl(code)) continue;
         if (characterLimit > 0 && count + 1 > characterLimit) break;
-        if (byteLimit > 0 && out.size() + length > static_cast<size_t>(byteLimit)) break;
-        out.append(typed, at, length);
+        if (byteLimit > 0 && text.size() + add.size() + length > static_cast<size_t>(byteLimit)) break;
+        add.append(typed, at, length);
         ++count;
     }
+    std::string out = text;
+    out.insert(caret, add);
+    caret += add.size();
     return out;
 }
 
-std::string InputField::WithoutLastCharacter(const std::string& text) {
+std::string InputField::Appended(const std::string& text, const std::string& typed, int characterLimit,
+                                 int byteLimit) {
     size_t end = text.size();
-    while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (end > 0) --end;  // the lead byte
-    return text.substr(0, end);
+    return Inserted(text, end, typed, characterLimit, byteLimit);
+}
+
+std::string InputField::WithoutLastCharacter(const std::string& text) {
+    return text.substr(0, PreviousCodePoint(text, text.size()));
 }
 
 InputField* InputField::focused() { return Focused().get(); }
@@ -104,7 +132,20 @@ bool InputField::IsInteractable() const { return interactable && CanvasGroup::Ef
 
 void InputField::SetText(const std::string& value) {
     text_ = Appended({}, value, characterLimit, byteLimit);
+    caret_ = text_.size();
     Refresh();
+}
+
+int InputField::caretPosition() const {
+    int n = 0;
+    for (size_t i = 0; i < caret_; ++i) n += IsContinuation(static_cast<unsigned char>(text_[i])) ? 0 : 1;
+    return n;
+}
+
+void InputField::SetCaretPosition(int codePoints) {
+    size_t at = 0;
+    for (int i = 0; i < codePoints && at < text_.size(); ++i) at = NextCodePoint(text_, at);
+    MoveCaret(at);
 }
 
 void InputField::Focus() {
@@ -117,6 +158,10 @@ void InputField::Focus() {
         const UiRect r = rt->screenRect();
         Input::SetTextInputRect({r.x, r.y, r.width, r.height});
     }
+    caret_ = text_.size();
+    composition_.clear();
+    compositionCursor_ = 0;
+    repeatKey_ = KeyCode::None;
     blinkStart_ = Time::unscaledTime();
     Refresh();
 }
@@ -125,7 +170,10 @@ void InputField::Unfocus() {
     if (!isFocused()) return;
     Focused() = nullptr;
     Input::SetKeysCaptured(false);
-    Input::SetTextInputWanted(false);
+    Input::SetTextInputWanted(false);  // also drops what the input method was composing
+    composition_.clear();
+    compositionCursor_ = 0;
+    repeatKey_ = KeyCode::None;
     Refresh();
 }
 
@@ -140,7 +188,32 @@ bool InputField::ScriptClick(std::string& reason) {
 
 void InputField::OnPointerDown(const PointerEventData&) { pressFrame_ = Time::frameCount(); }
 
-void InputField::OnPointerClick(const PointerEventData&) { Focus(); }
+void InputField::OnPointerClick(const PointerEventData& e) {
+    Focus();
+    // The caret goes to the character boundary nearest the tap; a composition stays where it began.
+    Text* t = textComponent.get();
+    RectTransform* rt = t ? t->rectTransform() : nullptr;
+    if (!isFocused() || !composition_.empty() || !rt) return;
+    const float x = rt->ScreenToLocal(e.position).x - rt->rect().x - textOffset_;
+    size_t best = text_.size();
+    float bestDistance = std::numeric_limits<float>::infinity();
+    for (const CaretStop& stop : Stops()) {
+        const float d = std::abs(stop.x - x);
+        if (d < bestDistance && stop.byte <= text_.size()) best = stop.byte, bestDistance = d;
+    }
+    MoveCaret(best);
+}
+
+Image* InputField::MakeMark(const char* name, const Text& t) {
+    GameObject* g = GameObject::Create(name, t.gameObject());
+    g->SetLayer(Layers::NameToLayer("UI"));
+    g->AddComponent<RectTransform>();
+    Image* mark = g->AddComponent<Image>();
+    mark->raycastTarget = false;
+    mark->color = glm::vec4(glm::vec3(t.color), 1.0f);
+    g->SetActive(false);
+    return mark;
+}
 
 void InputField::Awake() {
     if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();
@@ -157,24 +230,17 @@ void InputField::Awake() {
             basePosition_ = rt->anchoredPosition;
         }
         baseAlign_ = t->alignH;
-        if (!caret_) {
-            GameObject* g = GameObject::Create("Caret", t->gameObject());
-            g->SetLayer(Layers::NameToLayer("UI"));
-            g->AddComponent<RectTransform>();
-            Image* caret = g->AddComponent<Image>();
-            caret->raycastTarget = false;
-            caret->color = glm::vec4(glm::vec3(t->color), 1.0f);
-            caret_ = caret;
-            g->SetActive(false);
-        }
+        if (!caretImage_) caretImage_ = MakeMark("Caret", *t);
+        if (!underline_) underline_ = MakeMark("Composition", *t);
     }
+    caret_ = text_.size();
     Refresh();
 }
 
 void InputField::OnDisable() { Unfocus(); }
 
 void InputField::RemapRefs(const RefRemapper& remap) {
-    remap(textComponent), remap(placeholder), remap(targetGraphic), remap(caret_);
+    remap(textComponent), remap(placeholder), remap(targetGraphic), remap(caretImage_), remap(underline_);
     onValueChanged.RemapRefs(remap);
     onSubmit.RemapRefs(remap);
 }
@@ -188,15 +254,45 @@ void InputField::Update() {
     for (int i = 0; i < Input::touchCount(); ++i)
         if (Input::GetTouch(i).phase == TouchPhase::Began && pressFrame_ != Time::frameCount()) return Unfocus();
 
-    if (!Input::inputString().empty()) Edit(Appended(text_, Input::inputString(), characterLimit, byteLimit));
+    if (!Input::inputString().empty()) {
+        size_t caret = caret_;
+        std::string value = Inserted(text_, caret, Input::inputString(), characterLimit, byteLimit);
+        Edit(std::move(value), caret);
+    }
+    const std::string& composing = Input::compositionString();
+    const int cursor = std::clamp(Input::compositionCursor(), 0, CodePointCount(composing));
+    if (composing != composition_ || cursor != compositionCursor_) {
+        composition_ = composing;
+        compositionCursor_ = cursor;
+        blinkStart_ = Time::unscaledTime();
+        Refresh();
+    }
+    if (Input::composedThisFrame()) {
+        // The input method's keys: it deletes, moves and commits inside its composition.
+        repeatKey_ = KeyCode::None;
+        return;
+    }
+    HandleKeys();
+}
+
+void InputField::HandleKeys() {
     const float now = Time::unscaledTime();
-    if (Input::GetTypingKeyDown(KeyCode::Backspace)) {
-        Edit(WithoutLastCharacter(text_));
-        nextRepeat_ = now + kRepeatDelay;
-    } else if (Input::GetTypingKey(KeyCode::Backspace) && now >= nextRepeat_) {
-        Edit(WithoutLastCharacter(text_));
+    bool pressed = false;
+    for (KeyCode k : kRepeatingKeys)
+        if (Input::GetTypingKeyDown(k)) {
+            Apply(k);
+            repeatKey_ = k;
+            nextRepeat_ = now + kRepeatDelay;
+            pressed = true;
+        }
+    if (repeatKey_ != KeyCode::None && !Input::GetTypingKey(repeatKey_)) {
+        repeatKey_ = KeyCode::None;
+    } else if (repeatKey_ != KeyCode::None && !pressed && now >= nextRepeat_) {
+        Apply(repeatKey_);
         nextRepeat_ = now + kRepeatEvery;
     }
+    if (Input::GetTypingKeyDown(KeyCode::Home)) MoveCaret(0);
+    if (Input::GetTypingKeyDown(KeyCode::End)) MoveCaret(text_.size());
     if (Input::GetTypingKeyDown(KeyCode::Return)) {
         Unfocus();
         onSubmit.Invoke(text_);
@@ -205,29 +301,105 @@ void InputField::Update() {
     }
 }
 
+void InputField::Apply(KeyCode key) {
+    switch (key) {
+        case KeyCode::Backspace: {
+            const size_t from = PreviousCodePoint(text_, caret_);
+            Edit(text_.substr(0, from) + text_.substr(caret_), from);
+            break;
+        }
+        case KeyCode::Delete: {
+            const size_t to = NextCodePoint(text_, caret_);
+            Edit(text_.substr(0, caret_) + text_.substr(to), caret_);
+            break;
+        }
+        case KeyCode::LeftArrow: MoveCaret(PreviousCodePoint(text_, caret_)); break;
+        case KeyCode::RightArrow: MoveCaret(NextCodePoint(text_, caret_)); break;
+        default: break;
+    }
+}
+
 void InputField::LateUpdate() {
     PlaceText();
-    if (Image* caret = caret_.get()) {
+    const bool focusedNow = isFocused();
+    if (Image* caret = caretImage_.get()) {
         const float phase = std::fmod(Time::unscaledTime() - blinkStart_, 2.0f * caretBlinkRate);
-        const bool show = isFocused() && (caretBlinkRate <= 0.0f || phase < caretBlinkRate);
+        const bool show = focusedNow && (caretBlinkRate <= 0.0f || phase < caretBlinkRate);
         if (caret->gameObject()->activeSelf() != show) {
             caret->gameObject()->SetActive(show);
             UiSystem::Get().MarkDirty();
         }
     }
+    if (Image* line = underline_.get()) {
+        const bool show = focusedNow && !composition_.empty();
+        if (line->gameObject()->activeSelf() != show) {
+            line->gameObject()->SetActive(show);
+            UiSystem::Get().MarkDirty();
+        }
+    }
 }
 
-void InputField::Edit(std::string value) {
+void InputField::MoveCaret(size_t caret) {
+    blinkStart_ = Time::unscaledTime();  // the caret stays lit while it moves
+    caret = std::min(caret, text_.size());
+    while (caret > 0 && caret < text_.size() && IsContinuation(static_cast<unsigned char>(text_[caret]))) --caret;
+    if (caret == caret_) return;
+    caret_ = caret;
+    UiSystem::Get().MarkDirty();
+}
+
+void InputField::Edit(std::string value, size_t caret) {
     blinkStart_ = Time::unscaledTime();  // the caret stays lit while typing
-    if (value == text_) return;
+    if (value == text_) return MoveCaret(caret);
     text_ = std::move(value);
+    caret_ = std::min(caret, text_.size());
     Refresh();
     onValueChanged.Invoke(text_);
 }
 
+std::string InputField::Shown() const {
+    if (composition_.empty() || !isFocused()) return text_;
+    std::string shown = text_;
+    shown.insert(caret_, composition_);
+    return shown;
+}
+
+size_t InputField::shownCaret() const {
+    if (composition_.empty() || !isFocused()) return caret_;
+    size_t at = 0;
+    for (int i = 0; i < compositionCursor_; ++i) at = NextCodePoint(composition_, at);
+    return caret_ + at;
+}
+
+const std::vector<CaretStop>& InputField::Stops() {
+    Text* t = textComponent.get();
+    if (!t) {
+        stops_.assign(1, CaretStop{});
+        return stops_;
+    }
+    const int language = t->language >= 0 ? t->language : Text::currentLanguage();
+    StopsKey& k = stopsKey_;
+    if (stops_.empty() || k.text != t->text() || k.fontSize != t->fontSize || k.font != t->font ||
+        k.language != language) {
+        t->CaretStops(stops_);
+        k = {t->text(), t->fontSize, t->font, language};
+    }
+    return stops_;
+}
+
+float InputField::StopX(size_t shownByte) {
+    float x = 0.0f;
+    for (const CaretStop& stop : Stops()) {
+        if (stop.byte > shownByte) break;
+        x = stop.x;
+    }
+    return x;
+}
+
 void InputField::Refresh() {
-    if (Text* t = textComponent.get()) t->SetText(text_);
-    if (Text* p = placeholder.get()) p->gameObject()->SetActive(text_.empty());
+    const std::string shown = Shown();
+    if (Text* t = textComponent.get()) t->SetText(shown);
+    if (Text* p = placeholder.get()) p->gameObject()->SetActive(shown.empty());
     if (Graphic* g = targetGraphic.get()) g->color = isFocused() ? focusedColor : normalColor;
     UiSystem::Get().MarkDirty();
 }
@@ -248,32 +420,54 @@ void InputField::PlaceText() {
     glm::vec2 pivotAt;
     UiRect own;
     rt->Resolve(parentRect, pivotAt, own);
-    const float width = text_.empty() ? 0.0f : t->PreferredSize().x;
-    const float need = width + caretWidth;
+    // The engine aligns the line without its trailing spaces; the caret may stand past them.
+    const float inked = t->text().empty() ? 0.0f : t->PreferredSize().x;
+    const float full = std::max(inked, Stops().back().x);
+    const float caretAt = StopX(shownCaret());
+    const float need = full + caretWidth;
     float boxWidth = own.width;
     if (need > own.width) {
-        // Too long: the text gets its own width and slides left so its end (the caret) shows
-        // while focused; unfocused it shows its beginning.
+        // Too long: the text gets its own width and slides left just enough to keep the caret in
+        // view while focused; unfocused it shows its beginning.
+        if (!isFocused()) {
+            scroll_ = 0.0f;
+        } else {
+            scroll_ = std::min(scroll_, caretAt);
+            scroll_ = std::max(scroll_, caretAt + caretWidth - own.width);
+        }
+        scroll_ = std::clamp(scroll_, 0.0f, need - own.width);
         const float left = pivotAt.x + own.x;
         rt->anchorMin.x = rt->anchorMax.x = 0.0f;
         rt->pivot.x = 0.0f;
         rt->sizeDelta.x = need;
-        rt->anchoredPosition.x = left - parentRect.x - (isFocused() ? need - own.width : 0.0f);
+        rt->anchoredPosition.x = left - parentRect.x - scroll_;
         t->alignH = TextAlignH::Left;
         boxWidth = need;
+        textOffset_ = 0.0f;
+    } else {
+        scroll_ = 0.0f;
+        textOffset_ = t->alignH == TextAlignH::Center ? (boxWidth - inked) * 0.5f
+                      : t->alignH == TextAlignH::Right ? boxWidth - inked
+                                                        : 0.0f;
     }
-    Image* caret = caret_.get();
-    RectTransform* crt = caret ? caret->rectTransform() : nullptr;
-    if (!crt) return;
     const float height = t->fontSize * kCaretHeight;
-    float x = width;
-    if (t->alignH == TextAlignH::Center) x = (boxWidth + width) * 0.5f;
-    if (t->alignH == TextAlignH::Right) x = boxWidth - caretWidth;
     const float anchorY = t->alignV == TextAlignV::Top ? 1.0f : t->alignV == TextAlignV::Bottom ? 0.0f : 0.5f;
-    crt->anchorMin = crt->anchorMax = {0.0f, anchorY};
-    crt->pivot = {0.0f, anchorY};
-    crt->sizeDelta = {caretWidth, height};
-    crt->anchoredPosition = {x, 0.0f};
+    if (RectTransform* crt = caretImage_ ? caretImage_->rectTransform() : nullptr) {
+        crt->anchorMin = crt->anchorMax = {0.0f, anchorY};
+        crt->pivot = {0.0f, anchorY};
+        crt->sizeDelta = {caretWidth, height};
+        crt->anchoredPosition = {std::clamp(textOffset_ + caretAt, 0.0f, std::max(0.0f, boxWidth - caretWidth)), 0.0f};
+    }
+    if (RectTransform* urt = underline_ ? underline_->rectTransform() : nullptr; urt && !composition_.empty()) {
+        // Under the composition, just above the caret's foot.
+        const float from = StopX(caret_), to = StopX(caret_ + composition_.size());
+        const float thickness = std::max(1.0f, t->fontSize * kUnderlineThickness);
+        urt->anchorMin = urt->anchorMax = {0.0f, anchorY};
+        urt->pivot = {0.0f, anchorY};
+        urt->sizeDelta = {std::max(to - from, caretWidth), thickness};
+        urt->anchoredPosition = {textOffset_ + from,
+                                 -anchorY * height + t->fontSize * kUnderlineGap + anchorY * thickness};
+    }
 }
 
 }  // namespace rl

@@ -127,4 +127,11 @@ glm::vec2 Text::PreferredSize() {
     return scratch.size;
 }
 
+void Text::CaretStops(std::vector<CaretStop>& out) {
+    // Measured at the reference scale like PreferredSize, so the two agree.
+    TextRequest r = MakeRequest({0.0f, 0.0f}, 1.0f);
+    r.wrap = false;
+    TextEngine::Get().CaretStops(r, out);
+}
+
 }  // namespace rl

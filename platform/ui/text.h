@@ -6,6 +6,7 @@
 // Unlike images, texts do not stop presses by default (raycastTarget false), so HUD labels never
 // swallow swipes.
 #include <string>
+#include <vector>
 
 #include "platform/text/text_layout.h"
 #include "platform/ui/graphic.h"
@@ -41,6 +42,9 @@ public:
     float PreferredHeight(float width);
     // Width and height of the text on one line per paragraph (no wrapping).
     glm::vec2 PreferredSize();
+    // Where a caret can stand in the text on one line: one stop per character and one after the
+    // last, x in canvas units from the text's start (shaped advances; TextEngine::CaretStops).
+    void CaretStops(std::vector<CaretStop>& out);
     // Lines and missing glyphs of the last layout drawn.
     int lineCount() const { return layout_.lineCount; }
     int missingGlyphs() const { return layout_.missingGlyphs; }

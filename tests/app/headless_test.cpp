@@ -124,6 +124,13 @@ TEST(ScriptParse, ReadsEveryVerbAndKeepsSaveValuesWithSpaces) {
     EXPECT_DOUBLE_EQ(s->commands[5].number, 2.5);
     EXPECT_TRUE(s->commands[6].inFrames);
     EXPECT_EQ(s->commands[12].condition.value, "play");
+
+    // The text field's editing keys; an unknown key is an error naming the known ones.
+    auto keys = rl::Script::Parse("key home\nkey end\nkey delete\n", err);
+    ASSERT_TRUE(keys) << err;
+    EXPECT_EQ(keys->commands[2].args[0], "delete");
+    EXPECT_FALSE(rl::Script::Parse("key tab\n", err));
+    EXPECT_NE(err.find("delete, home or end"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The text field: focus by tap or script, typed UTF-8 through the input queue, Backspace by whole
-// code points, limits in code points and bytes, Enter and Escape, and the keys it keeps from the game.
+// The text field: focus by tap or script, typed UTF-8 through the input queue, a caret moved and
+// edited around by whole code points, limits in code points and bytes, the input method's
+// composition, Enter and Escape, and the keys it keeps from the game.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -77,7 +79,24 @@ protected:
         Input::QueueFrameBreak();
         Frame(2);
     }
+    static void Compose(const std::string& s, int cursor) {
+        Input::QueueComposition(s, cursor);
+        Input::QueueFrameBreak();
+        Frame();
+    }
     GameObject* caret() const { return text->gameObject()->FindChildPath("Caret"); }
+    float caretX() const { return caret()->GetComponent<RectTransform>()->anchoredPosition.x; }
+    // The caret's and the underline's left edges in canvas units.
+    float CanvasX(const char* child) const {
+        return text->gameObject()->FindChildPath(child)->GetComponent<RectTransform>()->canvasRect().x;
+    }
+    void Focused(const std::string& start) {
+        field->SetText(start);
+        Frame();
+        std::string why;
+        ASSERT_TRUE(field->ScriptClick(why)) << why;
+        Frame();
+    }
 
 public:
     InputField* field = nullptr;
@@ -228,7 +247,7 @@ TEST_F(InputFieldTest, AFocusedFieldKeepsTheKeysFromTheGame) {
     EXPECT_FALSE(Input::keysCaptured());
 }
 
-TEST_F(InputFieldTest, ALongTextScrollsSoItsEndShowsWhileTyping) {
+TEST_F(InputFieldTest, ALongTextScrollsSoTheCaretStaysInView) {
     Frame();
     std::string why;
     ASSERT_TRUE(field->ScriptClick(why)) << why;
@@ -237,6 +256,20 @@ TEST_F(InputFieldTest, ALongTextScrollsSoItsEndShowsWhileTyping) {
     const UiRect shown = text->rectTransform()->canvasRect();
     EXPECT_GT(shown.width, inner.width);
     EXPECT_NEAR(shown.x + shown.width, inner.x + inner.width, 0.5f);
+    // The view follows the caret, not the end: home shows the beginning, a step right keeps it,
+    // and a step left from the end slides back only as far as the caret needs.
+    Press(KeyCode::Home);
+    EXPECT_NEAR(text->rectTransform()->canvasRect().x, inner.x, 0.5f);
+    EXPECT_NEAR(CanvasX("Caret"), inner.x, 0.5f);
+    Press(KeyCode::RightArrow);
+    EXPECT_NEAR(text->rectTransform()->canvasRect().x, inner.x, 0.5f);
+    Press(KeyCode::End);
+    EXPECT_NEAR(text->rectTransform()->canvasRect().x, shown.x, 0.5f);
+    Press(KeyCode::LeftArrow);
+    EXPECT_NEAR(text->rectTransform()->canvasRect().x, shown.x, 0.5f);
+    const float caretIn = CanvasX("Caret");
+    EXPECT_GT(caretIn, inner.x);
+    EXPECT_LT(caretIn, inner.x + inner.width);
     Press(KeyCode::Return);
     Frame();
     const UiRect rest = text->rectTransform()->canvasRect();
@@ -244,6 +277,167 @@ TEST_F(InputFieldTest, ALongTextScrollsSoItsEndShowsWhileTyping) {
     field->SetText("Max");
     Frame();
     EXPECT_NEAR(text->rectTransform()->canvasRect().width, inner.width, 0.5f);
+}
+
+TEST_F(InputFieldTest, TheCaretMovesAndEditsByWholeCodePointsWithinTheLimits) {
+    // A step is a key pressed or a text typed.
+    struct Step {
+        KeyCode key = KeyCode::None;
+        std::string typed;
+    };
+    const KeyCode L = KeyCode::LeftArrow, R = KeyCode::RightArrow, Home = KeyCode::Home, End = KeyCode::End,
+                  Back = KeyCode::Backspace, Del = KeyCode::Delete;
+    struct Case {
+        const char* name;
+        std::string start;
+        std::vector<Step> steps;
+        std::string text;
+        int caret;
+        int characterLimit = 0, byteLimit = 0;
+    };
+    const Case cases[] = {
+        {"left over a four-byte emoji, then typed there", "a😀b", {{L}, {L}, {{}, "名"}}, "a名😀b", 2},
+        {"backspace takes the whole emoji before the caret", "a😀b", {{L}, {Back}}, "ab", 1},
+        {"delete takes the CJK character after the caret", "名前です", {{Home}, {R}, {Del}}, "名です", 1},
+        {"right stops at the end, backspace there", "ë名", {{Home}, {R}, {R}, {R}, {Back}}, "ë", 1},
+        {"nothing before the start or after the end", "名前", {{Home}, {L}, {Back}, {End}, {R}, {Del}}, "名前", 2},
+        {"several characters typed mid-text", "Zoë", {{L}, {{}, "😀x\n"}}, "Zo😀xë", 4},
+        {"end after editing the middle", "Robin", {{Home}, {R}, {R}, {Del}, {{}, "ü"}, {End}}, "Roüin", 5},
+        {"character limit with the caret in the middle", "abcd", {{Home}, {R}, {R}, {{}, "XYZ"}}, "abXcd", 3, 5},
+        {"byte limit with the caret in the middle", "ab", {{L}, {{}, "ありがとう"}}, "aあb", 2, 0, 7},
+        {"full: typing in the middle changes nothing", "名前", {{Home}, {{}, "x"}, {R}}, "名前", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        field->characterLimit = c.characterLimit;
+        field->byteLimit = c.byteLimit;
+        Focused(c.start);
+        for (const Step& step : c.steps) step.typed.empty() ? Press(step.key) : Type(step.typed);
+        EXPECT_EQ(field->text(), c.text) << c.name;
+        EXPECT_EQ(text->text(), c.text) << c.name;
+        EXPECT_EQ(field->caretPosition(), c.caret) << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(InputFieldTest, TheCaretStandsAtTheShapedAdvancesAndATapPutsItAtTheNearestBoundary) {
+    Focused("iiWW A");
+    std::vector<CaretStop> stops;
+    text->CaretStops(stops);
+    ASSERT_EQ(stops.size(), 7u);
+    std::vector<float> xs;
+    Press(KeyCode::Home);
+    for (int i = 0; i <= 6; ++i) {
+        EXPECT_EQ(field->caretPosition(), i);
+        xs.push_back(caretX());
+        EXPECT_NEAR(xs.back(), stops[static_cast<size_t>(i)].x, 0.01f) << i;
+        Press(KeyCode::RightArrow);
+    }
+    // Not one width for every character: a W is wider than an i, and a space moves the caret too.
+    EXPECT_GT(xs[3] - xs[2], 2.0f * (xs[1] - xs[0]));
+    EXPECT_GT(xs[5] - xs[4], 1.0f);
+
+    // Canvas units are screen pixels here. A tap a little right of a boundary, and one past the end.
+    const float left = text->rectTransform()->canvasRect().x;
+    Tap({left + stops[3].x + 1.0f, 400.0f});
+    EXPECT_EQ(field->caretPosition(), 3);
+    Tap({left + stops[1].x - 1.0f, 400.0f});
+    EXPECT_EQ(field->caretPosition(), 1);
+    Tap({385.0f, 400.0f});
+    EXPECT_EQ(field->caretPosition(), 6);
+    EXPECT_TRUE(field->isFocused());
+
+    // A tap that focuses places the caret too.
+    Press(KeyCode::Escape);
+    ASSERT_FALSE(field->isFocused());
+    Tap({left + stops[2].x, 400.0f});
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->caretPosition(), 2);
+    EXPECT_EQ(field->text(), "iiWW A");
+}
+
+TEST_F(InputFieldTest, TheCompositionShowsAtTheCaretButIsNeitherTextNorCountedUntilCommitted) {
+    field->characterLimit = 4;
+    Focused("Zoë");
+    Press(KeyCode::LeftArrow);
+    changes.clear();
+    const float caretBefore = CanvasX("Caret");
+    Compose("にほん", 1);
+    EXPECT_EQ(field->text(), "Zoë");
+    EXPECT_EQ(field->composition(), "にほん");
+    EXPECT_EQ(text->text(), "Zoにほんë");  // shown whole, though the limit leaves room for one more
+    EXPECT_EQ(changes, "");
+    GameObject* underline = text->gameObject()->FindChildPath("Composition");
+    ASSERT_TRUE(underline && underline->activeSelf());
+    const UiRect line = underline->GetComponent<RectTransform>()->canvasRect();
+    EXPECT_NEAR(line.x, caretBefore, 0.5f);  // from where the caret stood...
+    EXPECT_GT(line.width, 3.0f * 20.0f);     // ...under all three characters
+    // The input method's cursor stands after its first character.
+    EXPECT_GT(CanvasX("Caret"), line.x + 10.0f);
+    EXPECT_LT(CanvasX("Caret"), line.x + line.width * 0.5f);
+
+    // Its keys are its own: nothing is removed, moved, submitted or closed.
+    Press(KeyCode::Backspace);
+    Press(KeyCode::LeftArrow);
+    Press(KeyCode::Delete);
+    Compose("にほ", 2);
+    Press(KeyCode::Return);
+    EXPECT_EQ(field->text(), "Zoë");
+    EXPECT_EQ(field->caretPosition(), 2);
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(submitted, "");
+
+    // Committed, it is typed at the caret and the limits apply; the Return that committed it in the
+    // same frame does not submit.
+    Input::QueueKey(KeyCode::Return, true);
+    Input::QueueText("日本");
+    Input::QueueFrameBreak();
+    Input::QueueKey(KeyCode::Return, false);
+    Input::QueueFrameBreak();
+    Frame(2);
+    EXPECT_EQ(field->text(), "Zo日ë");
+    EXPECT_EQ(field->composition(), "");
+    EXPECT_EQ(text->text(), "Zo日ë");
+    EXPECT_FALSE(underline->activeSelf());
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(changes, "Zo日ë|");
+    Press(KeyCode::Backspace);  // the field's keys again
+    EXPECT_EQ(field->text(), "Zoë");
+
+    // A composition left standing goes with the focus.
+    Compose("か", 1);
+    Tap({240.0f, 100.0f});
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(Input::compositionString(), "");
+    EXPECT_EQ(text->text(), "Zoë");
+    EXPECT_FALSE(underline->activeSelf());
+}
+
+TEST_F(InputFieldTest, HeldArrowsRepeatLikeBackspace) {
+    // Frames of 1/60 s on the game's clock: one step at the press, more only after the delay.
+    Focused("abcdefghij");
+    Press(KeyCode::Home);
+    Input::QueueKey(KeyCode::RightArrow, true);
+    Input::QueueFrameBreak();
+    Frame(20);
+    EXPECT_EQ(field->caretPosition(), 1);
+    Frame(25);
+    const int moved = field->caretPosition();
+    EXPECT_GE(moved, 3);
+    EXPECT_LT(moved, 10);
+    Input::QueueKey(KeyCode::RightArrow, false);
+    Input::QueueFrameBreak();
+    Frame(30);
+    EXPECT_EQ(field->caretPosition(), moved);  // released: it stops
+
+    Input::QueueKey(KeyCode::Backspace, true);
+    Input::QueueFrameBreak();
+    Frame(90);
+    Input::QueueKey(KeyCode::Backspace, false);
+    Input::QueueFrameBreak();
+    Frame();
+    EXPECT_EQ(field->text(), std::string("abcdefghij").substr(static_cast<size_t>(moved)));
+    EXPECT_EQ(field->caretPosition(), 0);
 }
 
 }  // namespace
