@@ -250,6 +250,7 @@ GameObject* BuildListTemplate(Parts& p, const char* name, float topInset = 0.0f)
     avatar->preserveAspect = true;
     Rt(avatar)->Place({0.0f, 0.5f}, {60.0f, 0.0f}, {44.0f, 44.0f}, {0.0f, 0.5f});
     Text* nameLabel = Plain(r, "Name", "", 24.0f, kRowText, {190.0f, kRowHeight}, TextAlignH::Left);
+    nameLabel->richText = false;  // a player's name, shown as written
     Rt(nameLabel)->Place({0.0f, 0.5f}, {114.0f, 0.0f}, {180.0f, kRowHeight}, {0.0f, 0.5f});
     Text* score = Plain(r, "Score", "0", 26.0f, kRowScore, {120.0f, kRowHeight}, TextAlignH::Right);
     Rt(score)->Place({1.0f, 0.5f}, {-14.0f, 0.0f}, {120.0f, kRowHeight}, {1.0f, 0.5f});
@@ -350,6 +351,7 @@ void BuildFriendsTab(Parts& p, GameObject* tab) {
     Rt(avatar)->Place({0.0f, 0.5f}, {60.0f, 0.0f}, {44.0f, 44.0f}, {0.0f, 0.5f});
     // Shows "No name" until a login gives the player's name.
     Text* name = Plain(r, "Name", Tr("topNoName"), 24.0f, kRowText, {180.0f, kRowHeight}, TextAlignH::Left);
+    name->richText = false;  // a player's name, shown as written
     Rt(name)->Place({0.0f, 0.5f}, {114.0f, 0.0f}, {180.0f, kRowHeight}, {0.0f, 0.5f});
     Text* score = Plain(r, "Score", "0", 26.0f, kRowScore, {120.0f, kRowHeight}, TextAlignH::Right);
     Rt(score)->Place({1.0f, 0.5f}, {-14.0f, 0.0f}, {120.0f, kRowHeight}, {1.0f, 0.5f});

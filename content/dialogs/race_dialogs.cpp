@@ -60,6 +60,7 @@ GameObject* RoomCard(GameObject* panel, int slot, GameObject* manager) {
     Image* avatar = Avatar(g, "Avatar", 84.0f);
     Rt(avatar)->Place({0.0f, 0.5f}, {14.0f, 0.0f}, {84.0f, 84.0f}, {0.0f, 0.5f});
     Text* who = Label(g, "TextName", "", 24.0f, look::kWhite, {200.0f, 34.0f}, FontRole::B);
+    who->richText = false;  // a player's name, shown as written
     who->alignH = TextAlignH::Left;
     Rt(who)->Place({0.0f, 1.0f}, {112.0f, -16.0f}, {200.0f, 34.0f}, {0.0f, 1.0f});
     Image* crown = AddIcon(g, "IconScore", "toprun", 26.0f, {0.0f, 0.0f}, look::kGold);
@@ -119,6 +120,7 @@ void Side(GameObject* panel, const char* prefix, float x, Handle<Image>& avatar,
     Image* picture = Avatar(side->gameObject(), "Avatar", 110.0f);
     Rt(picture)->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}, {0.5f, 1.0f});
     Text* who = Label(side->gameObject(), "TextName", "", 22.0f, look::kWhite, {170.0f, 34.0f}, FontRole::B);
+    who->richText = false;  // a player's name, shown as written
     Rt(who)->Place({0.5f, 1.0f}, {0.0f, -118.0f}, {170.0f, 34.0f}, {0.5f, 1.0f});
     Text* best = Label(side->gameObject(), "TextScore", "", 24.0f, look::kGold, {170.0f, 34.0f});
     Rt(best)->Place({0.5f, 1.0f}, {0.0f, -152.0f}, {170.0f, 34.0f}, {0.5f, 1.0f});
@@ -160,6 +162,7 @@ GameObject* BuildRacePanel(GameObject* hud) {
     Image* check = AddIcon(g, "ImageCheck", "check", 30.0f, {0.0f, 0.0f}, look::kGreen);
     Rt(check)->Place({0.0f, 0.0f}, {36.0f, -2.0f}, {30.0f, 30.0f}, {0.0f, 0.0f});
     Text* name = Label(g, "TextName", "", 15.0f, look::kWhite, {112.0f, 24.0f});
+    name->richText = false;  // a player's name, shown as written
     Rt(name)->Place({1.0f, 1.0f}, {-5.0f, -5.0f}, {112.0f, 24.0f}, {1.0f, 1.0f});
     name->raycastTarget = false;
     Text* points = Label(g, "TextPoints", "0", 24.0f, look::kGold, {112.0f, 28.0f});

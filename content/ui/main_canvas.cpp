@@ -362,6 +362,7 @@ GameObject* AvatarEffectTemplate(GameObject* parent) {
     Image* avatar = UiBuilder::AddImage("Avatar", panel->gameObject(), {48.0f, 48.0f}, kWhite, IconSprite("avatarNull"));
     Rt(avatar)->Place({0.0f, 0.5f}, {6.0f, 0.0f}, {48.0f, 48.0f}, {0.0f, 0.5f});
     Text* name = Label(panel->gameObject(), "TextHighScore", "", 17.0f, look::kGreenText, {94.0f, 50.0f});
+    name->richText = false;  // a player's name, shown as written
     Rt(name)->Place({1.0f, 0.5f}, {-6.0f, 0.0f}, {94.0f, 50.0f}, {1.0f, 0.5f});
     AddTween(panel->gameObject(), RiseController(1.0f, 30.0f));
     panel->gameObject()->SetActive(false);
@@ -396,6 +397,7 @@ void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanva
     Text* beatName = Label(beat->gameObject(), "TextHighScore", Tr("playHighScore"), 15.0f, kWhite, {92.0f, 24.0f});
     Rt(beatName)->Place({1.0f, 1.0f}, {-5.0f, -5.0f}, {92.0f, 24.0f}, {1.0f, 1.0f});
     beatName->wrap = false;  // a long name shrinks on its one line, clear of the points under it
+    beatName->richText = false;  // a player's name, shown as written
     Text* beatPoints = Label(beat->gameObject(), "TextPoints", "0", 24.0f, look::kGold, {92.0f, 28.0f});
     Rt(beatPoints)->Place({1.0f, 0.0f}, {-5.0f, 5.0f}, {92.0f, 28.0f}, {1.0f, 0.0f});
     beat->gameObject()->SetActive(false);

@@ -149,7 +149,8 @@ void RichText::Parse(std::string_view text, bool richText, const glm::vec4& base
             emit('\n', at);
             continue;
         }
-        if (ch == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+        // Authored texts may spell a line break as a backslash and n; plain text keeps both.
+        if (richText && ch == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
             i += 2;
             emit('\n', at);
             continue;

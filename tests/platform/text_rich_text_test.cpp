@@ -34,6 +34,7 @@ TEST(TextRichText, TagsAreTakenOutAndLineBreaksUnified) {
         {"<color=red>x</color>", false, "<color=red>x</color>"},
         {"COMPETITOR\n(Need to reset)", true, "COMPETITOR\n(Need to reset)"},
         {"Double tap to\\nuse", true, "Double tap to\nuse"},
+        {"a\\nb <color=red>", false, "a\\nb <color=red>"},  // a typed name is shown as written
         {"a\r\nb\rc", true, "a\nb\nc"},
         {"tab\there\x01", true, "tab here"},
     };
