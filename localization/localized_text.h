@@ -17,6 +17,8 @@ public:
     static void RegisterOperations();
 
     void Awake() override;
+    // Labels built before the saved language was read (the loading screen's) catch up here.
+    void Start() override { Refresh(); }
 };
 
 }  // namespace rl

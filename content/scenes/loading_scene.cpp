@@ -14,6 +14,7 @@
 #include "core/load_data_game.h"
 #include "core/modules.h"
 #include "frontend/main_page_texts.h"
+#include "localization/localized_text.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
@@ -115,6 +116,7 @@ void BuildTitle(GameObject* canvas) {
     Text* tagline = UiBuilder::AddLabel("Tagline", ribbon->gameObject(),
                                         std::string(MainPageTexts::Get("menuTagline")), 18.0f, {240.0f, 28.0f}, kWhite);
     Rt(tagline)->Stretch();
+    tagline->gameObject()->AddComponent<LocalizedText>()->key = "menuTagline";
 }
 
 // The bar's back and its fill; returns the fill.
