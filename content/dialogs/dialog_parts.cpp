@@ -11,6 +11,7 @@
 #include "platform/animation/dialog_animator.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/gradient.h"
 #include "platform/ui/image.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/rect_transform.h"
@@ -28,6 +29,16 @@ Text* Label(GameObject* parent, const char* name, const std::string& text, float
             glm::vec2 box, FontRole font) {
     Text* t = UiBuilder::AddLabel(name, parent, text, size, box, color, font);
     t->gameObject()->AddComponent<Outline>()->effectColor = look::kRim;
+    return t;
+}
+
+Text* RampLabel(GameObject* parent, const char* name, const std::string& text, float size, glm::vec2 box,
+                glm::vec4 top, glm::vec4 bottom, float rim) {
+    Text* t = UiBuilder::AddLabel(name, parent, text, size, box, look::kWhite, FontRole::A);
+    t->gameObject()->AddComponent<Gradient>()->SetColors(top, bottom);
+    auto* outline = t->gameObject()->AddComponent<Outline>();
+    outline->effectColor = look::kRim;
+    outline->effectDistance = {rim, rim};
     return t;
 }
 

@@ -25,6 +25,10 @@ RectTransform* Rt(Component* c);
 std::string Tr(const char* key);
 Text* Label(GameObject* parent, const char* name, const std::string& text, float size, glm::vec4 color,
             glm::vec2 box, FontRole font = FontRole::A);
+// A label coloured by a top-to-bottom ramp inside a dark rim `rim` units wide. The ramp goes on
+// before the rim, so the rim stays dark and dense letters (CJK) keep their gaps.
+Text* RampLabel(GameObject* parent, const char* name, const std::string& text, float size, glm::vec2 box,
+                glm::vec4 top, glm::vec4 bottom, float rim);
 // The label inside a button made by AddButton.
 Text* ButtonLabel(Button* b);
 Button* AddButton(GameObject* parent, const char* name, const std::string& text, glm::vec2 size, glm::vec4 color,

@@ -255,12 +255,11 @@ GameObject* BuildBanner(GameObject* canvas, const char* name, const char* state,
     for (int i = 0; i < labels; ++i) {
         const float size = labels == 3 && i > 0 ? 30.0f : sizes[i];
         const float ly = labels == 3 ? (i == 0 ? 30.0f : (i == 1 ? -25.0f : -62.0f)) : ys[i];
-        Text* t = Label(holder->gameObject(), ("Text" + std::to_string(i)).c_str(), "", size, look::kWhite, {440.0f, 70.0f});
+        // The run paints the ramp's colours when it shows the banner.
+        Text* t = RampLabel(holder->gameObject(), ("Text" + std::to_string(i)).c_str(), "", size, {440.0f, 70.0f},
+                            look::kWhite, look::kWhite, 2.5f);
         Rt(t)->Place({0.5f, 0.5f}, {0.0f, ly}, {440.0f, size * 1.3f});
         t->raycastTarget = false;
-        Outline* o = t->gameObject()->GetComponent<Outline>();
-        o->effectDistance = {2.5f, 2.5f};
-        t->gameObject()->AddComponent<Gradient>();
     }
     auto c = std::make_shared<AnimatorController>();
     AnimatorState& idle = c->AddState("Idle");

@@ -394,10 +394,10 @@ GameObject* BuildShopPage(PageMainGame* page) {
     Button* rank = RoundButton(top->gameObject(), "ButRank", "toprun", look::kGoldButton, 62.0f);
     Rt(rank)->Place({1.0f, 1.0f}, {-14.0f, -12.0f}, {62.0f, 62.0f}, {1.0f, 1.0f});
     rank->onClick.AddListener(shop, &PageShopItems::ButtonRankClick);
-    Text* title = Fixed(top->gameObject(), "TextTitle", "menuShop", 46.0f, look::kWhite, {300.0f, 62.0f});
+    Text* title = dialogs::RampLabel(top->gameObject(), "TextTitle", Tr("menuShop"), 46.0f, {300.0f, 62.0f},
+                                     look::kTitleTop, look::kTitleBottom, 2.5f);
+    title->gameObject()->AddComponent<LocalizedText>()->key = "menuShop";
     Rt(title)->Place({0.5f, 1.0f}, {0.0f, -12.0f}, {300.0f, 62.0f}, {0.5f, 1.0f});
-    title->gameObject()->AddComponent<Gradient>()->SetColors(look::kTitleTop, look::kTitleBottom);
-    title->gameObject()->GetComponent<Outline>()->effectDistance = {2.5f, 2.5f};
     OneLine(title);
     Text* coins = CounterPill(top->gameObject(), "PanelCoin", "coin", "TextCoin", look::kGold, {0.0f, 1.0f},
                               {14.0f, -88.0f}, 156.0f);
