@@ -53,7 +53,7 @@ TEST(TextRichText, ColoursGoToTheTaggedCharactersAndNest) {
     const std::string text = "a<color=green>b<color=#0000FF>c</color>d</color>e";
     RichText::Parse(text, true, base, out);
     ASSERT_EQ(Plain(out), "abcde");
-    const glm::vec4 green{0.0f, 128 / 255.0f, 0.0f, 0.5f};  // tag alpha times the base alpha
+    const glm::vec4 green{0x3e / 255.0f, 0xe0 / 255.0f, 0x5a / 255.0f, 0.5f};  // tag alpha times the base alpha
     const glm::vec4 blue{0.0f, 0.0f, 1.0f, 0.5f};
     EXPECT_EQ(out.colors[0], base);
     EXPECT_EQ(out.colors[1], green);
