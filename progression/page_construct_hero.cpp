@@ -193,8 +193,8 @@ void PageConstructHero::ButtonNextSkisClick(int step) {
     if (GameObject* t = SkisAt(((from + step) % n + n) % n)) ButtonSkisClick(SkisCode(t));
 }
 
-GameObject* PageConstructHero::MakeShownHero() {
-    HeroController* templ = HeroAt(indexChooseHero);
+GameObject* PageConstructHero::MakeShownHero(int index) {
+    HeroController* templ = HeroAt(index);
     if (!templ) return nullptr;
     GameObject* copy = Instantiate(templ->gameObject(), Modules::containHeroConstruct.get());
     copy->SetActive(true);
@@ -210,7 +210,7 @@ void PageConstructHero::LoadHeroChoose() {
     if (i < 0) return;
     indexChooseHero = i;
     const HeroController* templ = HeroAt(i);
-    if (GameObject* copy = MakeShownHero()) {
+    if (GameObject* copy = MakeShownHero(i)) {
         copy->transform().SetPosition(pointShowHero);
         copy->transform().localScale = scaleShowHero;
         copy->transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
@@ -226,7 +226,9 @@ void PageConstructHero::LoadHeroChoose() {
     if (codeHeroChoose == Modules::codeHeroUse) value = Tr("heroSelected");
     else if (owned) value = Tr("heroUnlocked");
     valueOriginButBuyHero = value;
-    if (!showErrorHero) SetLabel(textValueHero, value);
+    // A "not enough" from another hero (or from before a tab switch) does not carry over.
+    EndErrorHero();
+    SetLabel(textValueHero, value);
     ShowBuyState(false, owned);
     SetLabel(textIndexHero, std::to_string(i + 1) + " / " + std::to_string(Modules::listHeroUse.size()));
     PlayVoice(i);
@@ -238,10 +240,12 @@ void PageConstructHero::LoadSkisChoose() {
     indexChooseSkis = j;
     GameObject* board = SkisAt(j);
     const SkisController* info = board->GetComponent<SkisController>();
+    // The rider is the hero in use, not the one last browsed (which may not even be owned).
     GameObject* copy = heroChooseShow.get();
-    if (!copy && IndexOfHero(codeHeroChoose) >= 0) {
-        indexChooseHero = IndexOfHero(codeHeroChoose);
-        copy = MakeShownHero();
+    const HeroController* shown = copy ? copy->GetComponent<HeroController>() : nullptr;
+    if (!shown || shown->idHero != Modules::codeHeroUse) {
+        if (copy) Destroy(copy);
+        copy = MakeShownHero(std::max(IndexOfHero(Modules::codeHeroUse), 0));
         heroChooseShow = copy;
     }
     if (copy) {
@@ -274,7 +278,8 @@ void PageConstructHero::LoadSkisChoose() {
     if (codeSkisChoose == Modules::codeSkisUse) value = Tr("heroSelected");
     else if (owned) value = Tr("heroUnlocked");
     valueOriginButBuySkis = value;
-    if (!showErrorSkis) SetLabel(textValueSkis, value);
+    EndErrorSkis();
+    SetLabel(textValueSkis, value);
     ShowBuyState(true, owned);
     SetLabel(textIndexSkis, std::to_string(j + 1) + " / " + std::to_string(Modules::listSkisUse.size()));
 }
@@ -298,21 +303,25 @@ void PageConstructHero::PlayVoice(int index) {
 // ---------------------------------------------------------------- buy or select
 
 void PageConstructHero::ButtonCoinHeroClick() {
-    if (showErrorHero) return;
-    DialogHelpers::PlayButtonSound();
     const HeroController* templ = HeroAt(IndexOfHero(codeHeroChoose));
+    const bool owned = Owns(Modules::listHeroUnlock, codeHeroChoose);
+    const int price = templ ? RoundToInt(static_cast<double>(templ->costHero)) : 0;
+    // While "not enough" shows, a click that would only fail again leaves it to run its time.
+    if (showErrorHero && !owned && Modules::totalCoin < price) return;
+    DialogHelpers::PlayButtonSound();
     if (!templ) return;
-    if (Owns(Modules::listHeroUnlock, codeHeroChoose)) {
+    if (owned) {
+        EndErrorHero();
         SetLabel(textValueHero, Tr("heroSelected"));
         Modules::codeHeroUse = codeHeroChoose;
         Modules::SaveBodyHero();
         Modules::statusGame = StatusGame::over;
     } else {
-        const int price = RoundToInt(static_cast<double>(templ->costHero));
         if (Modules::totalCoin < price) {
             ShowMessageErrorHero(Tr("heroNotEnough"));
             return;
         }
+        EndErrorHero();
         Modules::totalCoin -= price;
         Modules::SaveCoin();
         SetLabel(textCoin, std::to_string(Modules::totalCoin));
@@ -328,22 +337,25 @@ void PageConstructHero::ButtonCoinHeroClick() {
 }
 
 void PageConstructHero::ButtonCoinSkisClick() {
-    if (showErrorSkis) return;
-    DialogHelpers::PlayButtonSound();
     GameObject* board = SkisAt(IndexOfSkis(codeSkisChoose));
+    const SkisController* info = board ? board->GetComponent<SkisController>() : nullptr;
+    const bool owned = Owns(Modules::listSkisUnlock, codeSkisChoose);
+    const int price = RoundToInt(static_cast<double>(info ? info->costSkis : 10000.0f));
+    if (showErrorSkis && !owned && Modules::totalCoin < price) return;
+    DialogHelpers::PlayButtonSound();
     if (!board) return;
-    if (Owns(Modules::listSkisUnlock, codeSkisChoose)) {
+    if (owned) {
+        EndErrorSkis();
         SetLabel(textValueSkis, Tr("heroSelected"));
         Modules::codeSkisUse = codeSkisChoose;
         Modules::SaveSkisHero();
         Modules::statusGame = StatusGame::over;
     } else {
-        const SkisController* info = board->GetComponent<SkisController>();
-        const int price = RoundToInt(static_cast<double>(info ? info->costSkis : 10000.0f));
         if (Modules::totalCoin < price) {
             ShowMessageErrorSkis(Tr("heroNotEnough"));
             return;
         }
+        EndErrorSkis();
         Modules::totalCoin -= price;
         Modules::SaveCoin();
         SetLabel(textCoin, std::to_string(Modules::totalCoin));
@@ -381,6 +393,18 @@ void PageConstructHero::ResetValueOriginHero() {
         t->SetText(valueOriginButBuyHero);
         t->color = colorOriginButBuyHero;
     }
+}
+
+void PageConstructHero::EndErrorHero() {
+    if (!showErrorHero) return;
+    CancelInvoke("ResetValueOriginHero");  // a stale timer would cut a later error short
+    ResetValueOriginHero();
+}
+
+void PageConstructHero::EndErrorSkis() {
+    if (!showErrorSkis) return;
+    CancelInvoke("ResetValueOriginSkis");
+    ResetValueOriginSkis();
 }
 
 void PageConstructHero::ResetValueOriginSkis() {

@@ -76,7 +76,8 @@ public:
     void ButtonGoHomeClick();
     void ButtonRankClick();
     void ChangeAllLanguage();
-    // The buy button shows `text` in colorError for 1 s and ignores clicks meanwhile.
+    // The buy button shows `text` in colorError for 1 s, or until another entry or tab is shown;
+    // meanwhile clicks that would fail again are ignored.
     void ShowMessageErrorHero(const std::string& text);
     void ShowMessageErrorSkis(const std::string& text);
     void ResetValueOriginHero();
@@ -99,8 +100,11 @@ public:
 private:
     void LoadHeroChoose();
     void LoadSkisChoose();
-    // A display copy of the chosen hero under the page's container, or null.
-    GameObject* MakeShownHero();
+    // A display copy of the hero at `index` under the page's container, or null.
+    GameObject* MakeShownHero(int index);
+    // Takes an error off the buy button now (its timer too), showing the entry's own label.
+    void EndErrorHero();
+    void EndErrorSkis();
     // The lock, the coin and the button colour of a locked or owned entry.
     void ShowBuyState(bool skis, bool owned);
     void PlayVoice(int index);

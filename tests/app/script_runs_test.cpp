@@ -194,4 +194,9 @@ TEST(RateButton, TheMenuOpensTheRateDialogAndRatingIsRemembered) {
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
 }
 
+TEST(HeroPageNotEnough, TheErrorStaysOnItsEntryAndTheRiderIsTheHeroInUse) {
+    const ScriptRun r = PlayScript("hero_page_not_enough");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 }  // namespace

@@ -122,10 +122,10 @@ TEST_F(HeroPageTest, BuyingPaysUnlocksAndSavesOnlyWithEnoughCoins) {
             EXPECT_TRUE(page->ShowErrorHero());
             EXPECT_EQ(Value(), En("heroNotEnough"));
             EXPECT_EQ(page->textValueHero->color, page->colorError);
-            // Clicks are ignored while the error shows, even with the coins found meanwhile.
-            Modules::totalCoin = 50000;
+            // A click that would fail again changes nothing while the error shows.
             page->ButtonCoinHeroClick();
-            EXPECT_EQ(Modules::totalCoin, 50000);
+            EXPECT_TRUE(page->ShowErrorHero());
+            EXPECT_EQ(Modules::totalCoin, 9999);
             for (int i = 0; i < 60; ++i) Frame();
             EXPECT_FALSE(page->ShowErrorHero());
             EXPECT_EQ(Value(), "10000");
@@ -217,6 +217,95 @@ TEST_F(HeroPageTest, TheHoverboardTabPutsTheChosenBoardUnderTheHeroAndBuysIt) {
     EXPECT_TRUE(page->ShowErrorSkis());
     EXPECT_EQ(Modules::codeSkisUse, "002");
     EXPECT_EQ(Modules::totalCoin, 1000);
+}
+
+// Both tabs alike: "not enough" belongs to the entry it happened on. Browsing away (or switching
+// tabs) shows the next entry's own price at once and lets it be bought.
+TEST_F(HeroPageTest, NotEnoughStaysWithItsEntryAndNeverBlocksAnotherOne) {
+    struct Tab {
+        const char* name;
+        bool skis;
+        int coins;       // enough for entry 002, not for 003
+        const char* price2;
+        const char* price3;
+    };
+    for (const Tab t : {Tab{"heroes", false, 12000, "10000", "20000"}, Tab{"boards", true, 6000, "5000", "10000"}}) {
+        SCOPED_TRACE(t.name);
+        Restart();
+        Modules::totalCoin = t.coins;
+        page->CallStart();
+        if (t.skis) page->ButtonBuySkisClick(false);
+        auto next = [&](int step) { t.skis ? page->ButtonNextSkisClick(step) : page->ButtonNextHeroClick(step); };
+        auto buy = [&] { t.skis ? page->ButtonCoinSkisClick() : page->ButtonCoinHeroClick(); };
+        auto error = [&] { return t.skis ? page->ShowErrorSkis() : page->ShowErrorHero(); };
+        Text* label = (t.skis ? page->textValueSkis : page->textValueHero).get();
+        const glm::vec4 rest = t.skis ? page->colorOriginButBuySkis : page->colorOriginButBuyHero;
+        auto inUse = [&] { return t.skis ? Modules::codeSkisUse : Modules::codeHeroUse; };
+
+        next(2);
+        buy();
+        ASSERT_TRUE(error());
+        EXPECT_EQ(label->text(), En("heroNotEnough"));
+        for (int i = 0; i < 30; ++i) Frame();  // 0.6 s into the error
+        next(-1);
+        EXPECT_FALSE(error());
+        EXPECT_EQ(label->text(), t.price2);
+        EXPECT_EQ(label->color, rest);
+        buy();
+        EXPECT_EQ(inUse(), "002");
+        EXPECT_EQ(label->text(), En("heroSelected"));
+
+        // Away to the other tab and back: the error does not wait there either, and a new one on
+        // this entry runs its whole second, whatever the first one's timer had left.
+        next(1);
+        EXPECT_EQ(label->text(), t.price3);
+        buy();
+        ASSERT_TRUE(error());
+        for (int i = 0; i < 30; ++i) Frame();
+        t.skis ? page->ButtonBuyHeroClick(false) : page->ButtonBuySkisClick(false);
+        t.skis ? page->ButtonBuySkisClick(false) : page->ButtonBuyHeroClick(false);
+        EXPECT_FALSE(error());
+        EXPECT_EQ(label->text(), t.price3);
+        EXPECT_EQ(label->color, rest);
+        buy();
+        ASSERT_TRUE(error());
+        for (int i = 0; i < 30; ++i) Frame();  // past the first error's second
+        EXPECT_TRUE(error());
+        EXPECT_EQ(label->text(), En("heroNotEnough"));
+        // Coins found meanwhile: the click buys and the error goes at once.
+        Modules::totalCoin += 20000;
+        buy();
+        EXPECT_FALSE(error());
+        EXPECT_EQ(inUse(), "003");
+        EXPECT_EQ(label->text(), En("heroSelected"));
+        EXPECT_EQ(label->color, rest);
+    }
+}
+
+// The rider on the hoverboard tab is the hero in use, not the locked one last browsed; back on the
+// hero tab the browsed hero is shown again.
+TEST_F(HeroPageTest, TheHoverboardRiderIsTheHeroInUse) {
+    Modules::totalCoin = 10000;
+    page->CallStart();
+    page->ButtonNextHeroClick(2);  // 003: locked
+    page->ButtonBuySkisClick(false);
+    Frame();
+    EXPECT_EQ(Shown(), "001");
+    GameObject* copy = page->ShownHero();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<HeroController>()->mySkis->name, "001");
+    EXPECT_EQ(copy->FindDescendant("PointSkis")->childCount(), 1u);
+    int copies = 0;
+    for (size_t i = 0; i < root->childCount(); ++i) copies += root->child(i)->name == "Hero";
+    EXPECT_EQ(copies, 1);
+    page->ButtonBuyHeroClick(false);
+    EXPECT_EQ(Shown(), "003");
+
+    page->ButtonNextHeroClick(-1);  // 002: bought, so in use
+    page->ButtonCoinHeroClick();
+    ASSERT_EQ(Modules::codeHeroUse, "002");
+    page->ButtonBuySkisClick(false);
+    EXPECT_EQ(Shown(), "002");
 }
 
 }  // namespace
