@@ -65,6 +65,15 @@ void ButtonItemBuy::UseOne(int& total, void (*save)(), TypeItems kind) {
     }
 }
 
+void ButtonItemBuy::LateUpdate() {
+    const int total = codeItem == "headStart"      ? Modules::totalHeadStart
+                      : codeItem == "scoreBooster" ? Modules::totalScoreBooster
+                                                   : -1;
+    if (total < 0 || total == shown_) return;
+    shown_ = total;
+    SetNumber(gameObject(), total);
+}
+
 void ButtonItemBuy::AddForeDown() {
     GameObject* container = Modules::containButtonBuy.get();
     if (!container) return;

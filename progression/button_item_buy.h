@@ -24,8 +24,12 @@ public:
 
     static void RegisterOperations();
 
+    // The count follows the stock when it changes elsewhere (one picked up on the track).
+    void LateUpdate() override;
+
 private:
     void UseOne(int& total, void (*save)(), TypeItems kind);
+    int shown_ = -1;
 };
 
 }  // namespace rl

@@ -298,9 +298,9 @@ GameObject* BuildPlayButton(GameObject* canvas, PageMainGame* page) {
 
 // ------------------------------------------------------------------ HUD
 
-GameObject* TimerBarTemplate(GameObject* parent, const char* name, float pivotX) {
+GameObject* TimerBarTemplate(GameObject* parent, const char* name, float anchorX, float pivotX) {
     RectTransform* slot = UiBuilder::AddElement(name, parent, {150.0f, 48.0f});
-    slot->anchorMin = slot->anchorMax = {0.0f, 0.0f};
+    slot->anchorMin = slot->anchorMax = {anchorX, 0.0f};
     slot->pivot = {pivotX, 0.0f};
     Image* panel = UiBuilder::AddPanel("Panel", slot->gameObject(), {150.0f, 48.0f}, look::kHudBack, 16.0f);
     Rt(panel)->Stretch();
@@ -465,16 +465,19 @@ void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanva
     itemIcon->SetEnabled(false);
     guide->gameObject()->SetActive(false);
 
-    // Power-up timer bars: the left column's template lands its left edge near the canvas' left
-    // edge at x = -490 and the right column's its right edge near the right edge at x = 250.
+    // Power-up timer bars, across the screen above the run-start buttons, four rows clear of the
+    // letters panel: a left column slot
+    // (x = -490) lands a bar's left edge 8 units from the left edge, a right column slot (x = 250)
+    // its right edge 8 units from the right edge, however wide the screen is.
     RectTransform* bars = UiBuilder::AddElement("ContainMesItems", hud, {0.0f, 0.0f});
     bars->Place({0.0f, 0.0f}, {0.0f, 300.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    GameObject* leftBar = TimerBarTemplate(hud, "PanelShowEatItemsLeft", -498.0f / 150.0f);
-    GameObject* rightBar = TimerBarTemplate(hud, "PanelShowEatItemsRight", 1.0f - 222.0f / 150.0f);
+    bars->anchorMax = {1.0f, 0.0f};
+    GameObject* leftBar = TimerBarTemplate(hud, "PanelShowEatItemsLeft", 0.0f, -498.0f / 150.0f);
+    GameObject* rightBar = TimerBarTemplate(hud, "PanelShowEatItemsRight", 1.0f, 408.0f / 150.0f);
 
     // Run-start item buttons, bottom-right, and their template.
     RectTransform* buy = UiBuilder::AddElement("ContainButtonBuy", hud, {90.0f, 210.0f});
-    buy->Place({1.0f, 0.0f}, {-16.0f, 140.0f}, {90.0f, 210.0f}, {1.0f, 0.0f});
+    buy->Place({1.0f, 0.0f}, {-16.0f, 66.0f}, {90.0f, 210.0f}, {1.0f, 0.0f});  // under the timer bars
     GameObject* itemTemplate = ItemButtonTemplate(hud);
 
     // Floating labels and the passed-opponent effect.

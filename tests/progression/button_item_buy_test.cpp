@@ -85,6 +85,14 @@ TEST_F(ButtonItemBuyTest, ScoreBoosterRaisesTheMultiplierByOne) {
     EXPECT_FALSE(use->gameObject()->activeSelf());
 }
 
+TEST_F(ButtonItemBuyTest, TheCountFollowsItemsPickedUpOnTheTrack) {
+    Modules::totalHeadStart = 2;
+    MakeButton("headStart", 2);
+    Modules::AddStockItem(TypeItems::headStart);
+    Run(0.05f);
+    EXPECT_EQ(number->text(), "3");
+}
+
 TEST_F(ButtonItemBuyTest, RefusedWhenForbiddenOutsidePlayOrInTheTutorialOffItsStep) {
     struct Case {
         const char* what;
