@@ -66,6 +66,18 @@ ScrollRect* ListAround(const GameObject* o) {
     return nullptr;
 }
 
+// Where the arrows see it: its middle, or for a row scrolled out of its list's window the nearest
+// point of that window, so the next row down comes before whatever lies under the list.
+glm::vec2 PlaceOf(const Component* c) {
+    const glm::vec2 middle = ScreenRectOf(c).center();
+    const ScrollRect* list = ListAround(c->gameObject());
+    const RectTransform* view = list ? list->viewport.get() : nullptr;
+    if (list && !view) view = list->gameObject()->GetComponent<RectTransform>();
+    if (!view) return middle;
+    const UiRect window = view->screenRect();
+    return glm::clamp(middle, window.min(), window.max());
+}
+
 // Whether it can be seen or scrolled to: on screen, or inside a scroll list.
 bool Reachable(const Component* c) {
     const UiRect r = ScreenRectOf(c);
@@ -231,13 +243,13 @@ void FocusScope::Move(glm::vec2 dir) {
     }
 
     // The nearest one that lies that way, counting a sideways step three times as far.
-    const glm::vec2 at = ScreenRectOf(from).center();
+    const glm::vec2 at = PlaceOf(from);
     Component* best = nullptr;
     float bestCost = std::numeric_limits<float>::max();
     glm::vec2 bestAt(0.0f);
     for (Component* c : all) {
         if (c == from) continue;
-        const glm::vec2 p = ScreenRectOf(c).center();
+        const glm::vec2 p = PlaceOf(c);
         const glm::vec2 d = p - at;
         const float along = glm::dot(d, dir);
         const float across = std::abs(d.x * dir.y - d.y * dir.x);

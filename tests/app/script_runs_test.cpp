@@ -199,4 +199,9 @@ TEST(HeroPageNotEnough, TheErrorStaysOnItsEntryAndTheRiderIsTheHeroInUse) {
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
 }
 
+TEST(FocusShopList, TheArrowsWalkAListToItsEndBeforeLeavingIt) {
+    const ScriptRun r = PlayScript("focus_shop_list");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 }  // namespace
