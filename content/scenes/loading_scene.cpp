@@ -1,6 +1,8 @@
 #include "content/scenes/loading_scene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/canvas.h"
@@ -57,37 +60,68 @@ void BuildBackdrop(GameObject* canvas) {
     Rt(sun)->Place({0.5f, 0.0f}, {70.0f, 330.0f}, {230.0f, 230.0f});
     sun->raycastTarget = false;
 
-    // Three rows of towers, the far ones lighter, lit windows on the near ones.
+    // Three rows of towers, the far ones lighter, lit windows on the near ones. The first block
+    // spans the 480-unit reference width (all a portrait screen shows); more towers follow on both
+    // sides out past the edges of the widest canvas this screen gives, upright or turned.
     GameObject* city = UiBuilder::AddElement("City", canvas, {10.0f, 10.0f})->gameObject();
     RectTransform* cityRt = city->GetComponent<RectTransform>();
     cityRt->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     cityRt->pivot = {0.5f, 0.0f};
     cityRt->sizeDelta = {0.0f, 420.0f};
     cityRt->anchoredPosition = {0.0f, 0.0f};
-    uint32_t seed = 20240611u;
-    auto rnd = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / 16777216.0f;
+    auto random = [](uint32_t seed) {
+        return [seed]() mutable {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / 16777216.0f;
+        };
     };
+    auto rnd = random(20240611u);
+    auto more = random(20240612u);
     const float baseHeight[3] = {210.0f, 150.0f, 95.0f};
+    // x: the tower's left edge from the canvas centre.
+    auto addTower = [&](int row, float x, float w, float h, auto& rand) {
+        Image* tower = UiBuilder::AddImage("Tower", city, {w, h}, kLoadingCity[row]);
+        tower->raycastTarget = false;
+        Rt(tower)->Place({0.5f, 0.0f}, {x, 80.0f}, {w, h}, {0.0f, 0.0f});
+        if (row != 2) return;
+        for (float wy = h - 22.0f; wy > 18.0f; wy -= 26.0f)
+            for (float wx = 8.0f; wx + 8.0f < w; wx += 16.0f)
+                if (rand() < 0.35f) {
+                    Image* window = UiBuilder::AddImage("Window", tower->gameObject(), {7.0f, 10.0f}, kLoadingWindow);
+                    window->raycastTarget = false;
+                    Rt(window)->Place({0.0f, 0.0f}, {wx, wy}, {7.0f, 10.0f}, {0.0f, 0.0f});
+                }
+    };
+    constexpr float kBlockLeft = -260.0f, kBlockRight = 260.0f;
+    float rowEnd[3] = {};
     for (int row = 0; row < 3; ++row) {
-        for (float x = -20.0f; x < 500.0f;) {
+        float x = kBlockLeft;
+        while (x < kBlockRight) {
             const float w = 34.0f + 40.0f * rnd();
             const float h = baseHeight[row] + 120.0f * rnd();
-            Image* tower = UiBuilder::AddImage("Tower", city, {w, h}, kLoadingCity[row]);
-            tower->raycastTarget = false;
-            Rt(tower)->Place({0.0f, 0.0f}, {x, 80.0f}, {w, h}, {0.0f, 0.0f});
-            if (row == 2) {
-                for (float wy = h - 22.0f; wy > 18.0f; wy -= 26.0f)
-                    for (float wx = 8.0f; wx + 8.0f < w; wx += 16.0f)
-                        if (rnd() < 0.35f) {
-                            Image* window =
-                                UiBuilder::AddImage("Window", tower->gameObject(), {7.0f, 10.0f}, kLoadingWindow);
-                            window->raycastTarget = false;
-                            Rt(window)->Place({0.0f, 0.0f}, {wx, wy}, {7.0f, 10.0f}, {0.0f, 0.0f});
-                        }
-            }
+            addTower(row, x, w, h, rnd);
             x += w + 4.0f + 10.0f * rnd();
+        }
+        rowEnd[row] = x;
+    }
+    const Canvas* screen = canvas->GetComponent<Canvas>();
+    const glm::vec2 pixels{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const float widest = std::max(pixels.x / Canvas::ComputeScale(*screen, pixels),
+                                  pixels.y / Canvas::ComputeScale(*screen, {pixels.y, pixels.x}));
+    const float halfSpan = widest * 0.5f + 20.0f;
+    for (int row = 0; row < 3; ++row) {
+        for (float x = rowEnd[row]; x < halfSpan;) {
+            const float w = 34.0f + 40.0f * more();
+            const float h = baseHeight[row] + 120.0f * more();
+            addTower(row, x, w, h, more);
+            x += w + 4.0f + 10.0f * more();
+        }
+        // Leftwards: `right` is the next tower's right edge.
+        for (float right = kBlockLeft - 4.0f - 10.0f * more(); right > -halfSpan;) {
+            const float w = 34.0f + 40.0f * more();
+            const float h = baseHeight[row] + 120.0f * more();
+            addTower(row, right - w, w, h, more);
+            right -= w + 4.0f + 10.0f * more();
         }
     }
     Image* ground = UiBuilder::AddImage("Ground", city, {10.0f, 84.0f}, kLoadingCity[2]);

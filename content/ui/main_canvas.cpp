@@ -2,7 +2,9 @@
 #include "content/dialogs/dialog_parts.h"
 #include "content/ui/main_canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/ui/icon_painter.h"
@@ -109,6 +111,55 @@ AnimatorControllerPtr RiseController(float length, float rise) {
     return c;
 }
 
+// The two pills over the button rows ("ButOnline" and "ButRate" under the menu) share one width:
+// the width they are built at, or what the longer caption needs at its own size, but no more than
+// leaves the runner's legs clear between them on a portrait canvas; a caption still too long
+// shrinks on its one line. Checked every frame, as a new language or a turned screen changes it.
+constexpr float kPillLeast = 168.0f;  // the width they are built at
+constexpr float kPillChrome = 58.0f;  // the pill's icon end and inset around the caption's box
+constexpr float kPillInset = 14.0f;   // from the canvas edge
+constexpr float kPillMiddle = 80.0f;  // kept free between them
+constexpr float kPillSlack = 20.0f;   // round the caption: 6 units either side, the box's step clear
+
+AnimatorControllerPtr PillWidthController() {
+    struct Fitted {
+        std::string online, rate;
+        float canvasWidth = -1.0f;
+    };
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorState& s = c->AddState("FitPills");
+    s.loop = true;
+    s.length = 1.0f;
+    s.tween = [fitted = std::make_shared<Fitted>()](GameObject* self, float) {
+        GameObject* pills[2] = {self->FindChildPath("ButOnline"), self->FindChildPath("ButRate")};
+        Text* texts[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            GameObject* t = pills[i] ? pills[i]->FindChildPath("Text") : nullptr;
+            texts[i] = t ? t->GetComponent<Text>() : nullptr;
+            if (!texts[i]) return;
+        }
+        const Canvas* canvas = self->GetComponent<RectTransform>()->rootCanvas();
+        const float canvasWidth = canvas ? canvas->size().x : 480.0f;
+        if (texts[0]->text() == fitted->online && texts[1]->text() == fitted->rate &&
+            canvasWidth == fitted->canvasWidth)
+            return;
+        fitted->online = texts[0]->text();
+        fitted->rate = texts[1]->text();
+        fitted->canvasWidth = canvasWidth;
+        const float need =
+            std::max(texts[0]->PreferredSize().x, texts[1]->PreferredSize().x) + kPillSlack + kPillChrome;
+        const float most = std::max(kPillLeast, canvasWidth * 0.5f - kPillInset - kPillMiddle * 0.5f);
+        const float width = std::clamp(need, kPillLeast, most);
+        // The built caption box reaches 4 units under the icon's disc; a widened one steps clear.
+        const float box = width - kPillChrome - std::min(8.0f, width - kPillLeast);
+        for (int i = 0; i < 2; ++i) {
+            pills[i]->GetComponent<RectTransform>()->SetWidth(width);
+            Rt(texts[i])->SetWidth(box);
+        }
+    };
+    return c;
+}
+
 // Decorations never take presses: only buttons do, so a swipe that starts on a HUD panel still
 // reaches the play area.
 void OnlyButtonsTakePresses(GameObject* g) {
@@ -208,6 +259,10 @@ void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
         {"ButInvite", "invite", look::kPink, "menuInvite", nullptr, &PageMainGame::ButtonInviteFacebook},
     };
     constexpr float kDiameter = 78.0f, kStep = 112.0f;
+    // A screen wider than the 480-unit portrait canvas parts the two left columns from the two
+    // right ones, so the runner standing over the middle stays clear of them: each half hangs from
+    // an anchor a little off the centre, which moves nothing on the portrait canvas itself.
+    constexpr float kSpread = 0.125f;
     for (int i = 0; i < 8; ++i) {
         const Round& r = rounds[i];
         Text* caption = nullptr;
@@ -216,7 +271,9 @@ void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
         if (caption && !r.pageLabel) caption->gameObject()->AddComponent<LocalizedText>()->key = r.key;
         const float x = (static_cast<float>(i % 4) - 1.5f) * kStep;
         const float y = i < 4 ? 214.0f : 92.0f;
-        Rt(b)->Place({0.5f, 0.0f}, {x, y}, {kDiameter, kDiameter}, {0.5f, 0.5f});
+        const float side = i % 4 < 2 ? -1.0f : 1.0f;
+        Rt(b)->Place({0.5f + side * kSpread, 0.0f}, {x - side * kSpread * 480.0f, y}, {kDiameter, kDiameter},
+                     {0.5f, 0.5f});
         if (page) {
             b->onClick.AddListener(page, r.click);
             if (r.pageLabel) page->*r.pageLabel = caption;
@@ -248,9 +305,11 @@ void BuildMenu(GameObject* canvas, GameObject* layer, PageMainGame* page) {
     Text* rateText = Label(rate->gameObject(), "Text", Tr("menuRate"), 22.0f, kWhite, {110.0f, 50.0f});
     Rt(rateText)->Place({0.0f, 0.5f}, {8.0f, 0.0f}, {110.0f, 50.0f}, {0.0f, 0.5f});
     rateText->wrap = false;  // a long text shrinks on its one line
+    onlineText->wrap = false;
     rateText->gameObject()->AddComponent<LocalizedText>()->key = "menuRate";
     auto* rateButton = rate->gameObject()->AddComponent<Button>();
     rateButton->targetGraphic = rate;
+    AddTween(layer, PillWidthController());
 
     if (page) {
         rateButton->onClick.AddListener(page, &PageMainGame::ButtonRateClick);
@@ -466,9 +525,9 @@ void BuildHud(GameObject* canvas, GameObject* hud, PageMainGame* page, MainCanva
     guide->gameObject()->SetActive(false);
 
     // Power-up timer bars, across the screen above the run-start buttons, four rows clear of the
-    // letters panel: a left column slot
-    // (x = -490) lands a bar's left edge 8 units from the left edge, a right column slot (x = 250)
-    // its right edge 8 units from the right edge, however wide the screen is.
+    // letters panel: a left column slot (x = -490) lands a bar's left edge 8 units from the left
+    // edge, a right column slot (x = 250) its right edge 8 units from the right edge, however
+    // wide the screen is.
     RectTransform* bars = UiBuilder::AddElement("ContainMesItems", hud, {0.0f, 0.0f});
     bars->Place({0.0f, 0.0f}, {0.0f, 300.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     bars->anchorMax = {1.0f, 0.0f};
