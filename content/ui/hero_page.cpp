@@ -110,17 +110,18 @@ BuyPanel MakeBuyPanel(GameObject* canvas, const char* name, const char* suffix) 
     p.prev = RoundButton(p.root, ("ButPrev" + s).c_str(), "arrow", {0.0f, 0.5f}, {46.0f, 40.0f}, look::kBlue, 64.0f);
     p.next = RoundButton(p.root, ("ButNext" + s).c_str(), "arrow", {1.0f, 0.5f}, {-46.0f, 40.0f}, look::kBlue, 64.0f,
                          true);
-    p.index = Label(p.root, ("TextIndex" + s).c_str(), "1 / 1", 22.0f, look::kWhite, {120.0f, 32.0f});
-    Rt(p.index)->Place({0.5f, 0.0f}, {0.0f, 276.0f}, {120.0f, 32.0f});
-    p.index->raycastTarget = false;
-
-    // The profile card with its header band.
+    // The profile card with its header band: the title, and which of how many on the right (clear
+    // of the figure on the stage).
     Image* card = UiBuilder::AddPanel("PanelNote", p.root, {440.0f, 150.0f}, dialogs::look::kPanel, 20.0f);
     Rt(card)->Place({0.5f, 0.0f}, {0.0f, 182.0f}, {440.0f, 150.0f});
     card->raycastTarget = false;
-    p.title = Label(card->gameObject(), ("TextTitle" + s).c_str(), "", 18.0f, look::kGold, {300.0f, 26.0f});
-    Rt(p.title)->Place({0.0f, 1.0f}, {18.0f, -17.0f}, {300.0f, 26.0f}, {0.0f, 0.5f});
+    p.title = Label(card->gameObject(), ("TextTitle" + s).c_str(), "", 18.0f, look::kGold, {290.0f, 26.0f});
+    Rt(p.title)->Place({0.0f, 1.0f}, {18.0f, -17.0f}, {290.0f, 26.0f}, {0.0f, 0.5f});
     p.title->alignH = TextAlignH::Left;
+    p.index = Label(card->gameObject(), ("TextIndex" + s).c_str(), "1 / 1", 18.0f, look::kWhite, {110.0f, 26.0f});
+    Rt(p.index)->Place({1.0f, 1.0f}, {-18.0f, -17.0f}, {110.0f, 26.0f}, {1.0f, 0.5f});
+    p.index->alignH = TextAlignH::Right;
+    p.index->raycastTarget = false;
     p.note = Label(card->gameObject(), ("TextNote" + s).c_str(), "", 20.0f, look::kWhite, {360.0f, 112.0f},
                    FontRole::B);
     Rt(p.note)->Place({0.0f, 0.0f}, {20.0f, 6.0f}, {360.0f, 112.0f}, {0.0f, 0.0f});
