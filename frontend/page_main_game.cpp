@@ -14,6 +14,7 @@
 #include "online/avatar_picture.h"
 #include "online/network_manager.h"
 #include "online/message_invite_fb.h"
+#include "online/message_login_fb.h"
 #include "platform/ads/ads_provider.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/operation_registry.h"
@@ -741,7 +742,7 @@ bool PageMainGame::AnyDialogOpen() const {
                                          &findOpponentsBox, &resultOnlineBox};
     for (const Handle<GameObject>* b : boxes)
         if (Shown(*b)) return true;
-    return false;
+    return MessageLoginFB::AnyShown();  // the social login, asked from share or invite
 }
 
 void PageMainGame::OpenDialog(GameObject* box, const char* prepare) {

@@ -272,6 +272,9 @@ void AddMenu(LanguageTable& t) {
     t.Add("menuNoConnection", L{"NO CONNECTION", "НЕТ СОЕДИНЕНИЯ", "PAS DE CONNEXION", "KEINE VERBINDUNG",
                                 "SIN CONEXIÓN", "SEM CONEXÃO", "لا يوجد اتصال", "接続できません", "연결 안 됨", "无法连接",
                                 "KHÔNG CÓ KẾT NỐI"});
+    t.Add("menuNoOpponents", L{"NO OPPONENTS YET", "ПОКА НЕТ СОПЕРНИКОВ", "PAS ENCORE DE RIVAUX",
+                               "NOCH KEINE GEGNER", "AÚN NO HAY RIVALES", "AINDA SEM RIVAIS", "لا يوجد منافسون بعد",
+                               "対戦相手がいません", "아직 상대가 없습니다", "暂无对手", "CHƯA CÓ ĐỐI THỦ"});
     t.Add("menuTagline", L{"ENDLESS RUN", "БЕСКОНЕЧНЫЙ ЗАБЕГ", "COURSE SANS FIN", "ENDLOSER LAUF", "CARRERA SIN FIN",
                            "CORRIDA SEM FIM", "جري بلا نهاية", "エンドレスラン", "끝없는 달리기", "无尽奔跑",
                            "CHẠY BẤT TẬN"});

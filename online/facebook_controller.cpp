@@ -236,6 +236,7 @@ void FacebookController::OnGetScore(const SocialNetwork::Result& result) {
     const glm::vec4 rowColor = itemImage ? itemImage->color : glm::vec4(1.0f);
     const float best = Modules::totalScore;
     ownRank = 0;
+    size_t shown = 0;  // rows put in the list
     for (size_t i = 0; i < scoresList.size(); ++i) {
         const nlohmann::json& entry = scoresList[i];
         if (!entry.is_object()) continue;
@@ -249,16 +250,22 @@ void FacebookController::OnGetScore(const SocialNetwork::Result& result) {
         const nlohmann::json& s = entry.contains("score") ? entry["score"] : nlohmann::json();
         const int score = Modules::IntParseFast(s.is_string() ? s.get<std::string>() : s.is_number() ? s.dump() : "");
         const std::string first = FirstWord(name);
+        if (checkScore) oldScore = score;
+        // The player's own score: the page pins it above the list with this place, and a run never
+        // races it. The rows keep their places, so the list skips the player's number.
+        if (!id.empty() && id == Modules::fbID) {
+            if (ownRank == 0) ownRank = static_cast<int>(i) + 1;
+            continue;
+        }
         if (collect && static_cast<float>(score) >= best) {
             Modules::fbNameEnemy.push_back(first);
             Modules::fbHighScore.push_back(static_cast<float>(score));
             Modules::fbAvatarEnemy.push_back(LinkAvatar(id));
         }
-        if (checkScore) oldScore = score;
-        if (!id.empty() && id == Modules::fbID && ownRank == 0) ownRank = static_cast<int>(i) + 1;
         if (!item) continue;
-        GameObject* row = i == 0 ? item : Instantiate(item, content);
-        if (Image* bg = row->GetComponent<Image>()) bg->color = i % 2 == 1 ? colorListLine : rowColor;
+        GameObject* row = shown == 0 ? item : Instantiate(item, content);
+        if (Image* bg = row->GetComponent<Image>()) bg->color = shown % 2 == 1 ? colorListLine : rowColor;
+        ++shown;
         if (Text* t = Modules::FindChildText(row, "Name")) t->SetText(first);
         if (Text* t = Modules::FindChildText(row, "Score")) t->SetText(std::to_string(score));
         if (Text* t = Modules::FindChildText(row, "Index")) t->SetText(std::to_string(i + 1));
@@ -273,7 +280,7 @@ void FacebookController::OnGetScore(const SocialNetwork::Result& result) {
                                    avatar->SetSprite(AvatarPicture::AvatarSprite(r.texture));
                            });
     }
-    if (item && scoresList.empty()) item->SetActive(false);  // no friend has a score yet
+    if (item && shown == 0) item->SetActive(false);  // no friend has a score yet
     panelGetInfo = list;
     if (checkScore) {
         postNewScore = static_cast<float>(oldScore) < best;

@@ -1,32 +1,94 @@
 #include "online/message_login_fb.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/modules.h"
 #include "frontend/dialog_helpers.h"
 #include "platform/core/game_object.h"
+#include "platform/debug/log.h"
 #include "platform/social/social_network.h"
+#include "platform/ui/canvas.h"
 
 namespace rl {
 namespace {
 
-Handle<MessageLoginFB>& Prompting() {
-    static Handle<MessageLoginFB> dialog;
-    return dialog;
+std::vector<Handle<MessageLoginFB>>& Installed() {
+    static std::vector<Handle<MessageLoginFB>> dialogs;
+    return dialogs;
 }
+
+void Forget(const MessageLoginFB* gone) {
+    auto& all = Installed();
+    all.erase(std::remove_if(all.begin(), all.end(), [gone](const Handle<MessageLoginFB>& h) {
+                  return !h || h.get() == gone;
+              }),
+              all.end());
+}
+
+// The drawing order of the root canvas a dialog lies on (0 off any canvas).
+int CanvasOrder(const GameObject* g) {
+    int order = 0;
+    for (const GameObject* p = g; p; p = p->parent())
+        if (const Canvas* c = p->GetComponent<Canvas>(); c && c->isRoot()) order = c->sortingOrder;
+    return order;
+}
+
+bool ParentOnScreen(const GameObject* g) { return !g->parent() || g->parent()->activeInHierarchy(); }
 
 }  // namespace
 
 void MessageLoginFB::Install() {
-    Prompting() = Handle<MessageLoginFB>(this);
+    Forget(this);
+    Installed().emplace_back(this);
     SocialNetwork::loginPrompt = [](std::function<void(std::optional<std::string>)> answer) {
-        if (MessageLoginFB* dialog = Prompting().get()) return dialog->Ask(std::move(answer));
+        MessageLoginFB* shown = OnScreen();
+        // One login at a time: a dialog elsewhere still waiting gives up its older one.
+        for (const Handle<MessageLoginFB>& h : std::vector<Handle<MessageLoginFB>>(Installed()))
+            if (MessageLoginFB* d = h.get(); d && d != shown) d->Cancel();
+        if (shown) return shown->Ask(std::move(answer));
+        Log::Warning("social: no login dialog on screen; the login is cancelled");
         answer(std::nullopt);
     };
 }
 
+MessageLoginFB* MessageLoginFB::OnScreen() {
+    MessageLoginFB* best = nullptr;
+    int bestOrder = 0;
+    for (const Handle<MessageLoginFB>& h : Installed()) {
+        MessageLoginFB* d = h.get();
+        if (!d || !ParentOnScreen(d->gameObject())) continue;
+        const int order = CanvasOrder(d->gameObject());
+        if (!best || order >= bestOrder) best = d, bestOrder = order;
+    }
+    return best;
+}
+
+bool MessageLoginFB::AnyShown() {
+    return std::any_of(Installed().begin(), Installed().end(), [](const Handle<MessageLoginFB>& h) {
+        return h && h->gameObject()->activeInHierarchy();
+    });
+}
+
+void MessageLoginFB::Cancel() {
+    if (!answer_) return;
+    auto answer = std::exchange(answer_, nullptr);  // closing may hide the dialog at once
+    DialogHelpers::Close(gameObject());
+    answer(std::nullopt);
+}
+
+void MessageLoginFB::OnDisable() {
+    // Hidden with its page while it waited: the login ends here, and the dialog with it, rather than
+    // popping up when the page comes back.
+    if (!answer_) return;
+    auto answer = std::exchange(answer_, nullptr);
+    gameObject()->SetActive(false);
+    answer(std::nullopt);
+}
+
 void MessageLoginFB::OnDestroy() {
-    if (Prompting().get() != this) return;
-    Prompting() = nullptr;
-    SocialNetwork::loginPrompt = nullptr;
+    Forget(this);
+    if (Installed().empty()) SocialNetwork::loginPrompt = nullptr;
     if (answer_) std::exchange(answer_, nullptr)(std::nullopt);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The social network's login dialog: the player types the display name friends know them by
 // (prefilled with the player's online name) and answers the network's login prompt with it.
-// While it lives, SocialNetwork::loginPrompt opens it.
+// Several may be installed (one per canvas a login can be asked from); while any lives,
+// SocialNetwork::loginPrompt opens the one over the screen the player is on. A login asked with
+// none on screen is cancelled at once, and a dialog hidden with its canvas while it waits cancels
+// its login: no prompt is ever left waiting to pop up later.
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,10 +34,18 @@ public:
     void ButtonLoginClick();
     void ButtonCloseClick();
 
-    // Makes this dialog the network's login prompt (also done when it wakes; a dialog built hidden
-    // wakes only when first shown, so its builder calls this).
+    // Makes this dialog one the network's login prompt may open (also done when it wakes; a dialog
+    // built hidden wakes only when first shown, so its builder calls this). Repeatable.
     void Install();
+    // The installed dialog a login shows on now: of those whose parent is on screen (a dialog
+    // without a parent always is), the one on the canvas drawn last; null when none is.
+    static MessageLoginFB* OnScreen();
+    // Whether any installed dialog is shown (pages under it leave their keys to it).
+    static bool AnyShown();
+    // Closes the dialog and cancels the login it waits for, if any.
+    void Cancel();
     void Awake() override { Install(); }
+    void OnDisable() override;
     void OnDestroy() override;
     void RemapRefs(const RefRemapper& r) override { r(textTitle), r(textButton), r(fieldName), r(buttonLogin); }
 

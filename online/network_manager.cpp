@@ -9,6 +9,7 @@
 #include "online/avatar_picture.h"
 #include "online/button_room.h"
 #include "online/load_list_enemy.h"
+#include "online/opponent_list.h"
 #include "online/score_requests.h"
 #include "online/score_rows.h"
 #include "platform/animation/operation_registry.h"
@@ -41,6 +42,8 @@ int NetworkManager::RivalCount() {
 }
 
 bool NetworkManager::TrimToRival() {
+    // Every run starts here: whatever it races, it is never the player's own row.
+    OpponentList::DropOwnRows();
     if (Modules::roomRaceOnline.empty()) return false;
     auto& scores = Modules::fbHighScore;
     auto& names = Modules::fbNameEnemy;
@@ -99,6 +102,7 @@ void NetworkManager::StartShowMessage() {
     waited_ = 0.0f;
     worldAsked_ = false;
     offline_ = false;
+    nobody_ = false;
     FillRooms();
     if (RivalCount() == 0)
         InvokeRepeating("WaitForOpponents", timeCheck, timeCheck, [this] { WaitForOpponents(); });
@@ -116,8 +120,8 @@ void NetworkManager::WaitForOpponents() {
     ++dots_;
     if (Text* t = textFindOpponents.get()) {
         const auto count = static_cast<size_t>(static_cast<float>(dots_) * timeCheck) % 4;
-        DialogHelpers::SetText(t, offline_ ? "menuNoConnection" : "menuFindOpponents");
-        if (!offline_) t->SetText(t->text() + std::string(count, '.'));
+        DialogHelpers::SetText(t, offline_ ? "menuNoConnection" : nobody_ ? "menuNoOpponents" : "menuFindOpponents");
+        if (!offline_ && !nobody_) t->SetText(t->text() + std::string(count, '.'));
     }
 }
 
@@ -132,15 +136,25 @@ void NetworkManager::AskWorld() {
             waited_ = 0.0f;
         }
         // The country list may have brought rivals meanwhile; those stay.
-        if (RivalCount() > 0 || ScoreRows::IsNoData(answer)) return;
-        Modules::fbHighScore.clear();
-        Modules::fbNameEnemy.clear();
-        Modules::fbAvatarEnemy.clear();
-        LoadListEnemy::AppendOpponents(answer, best);
+        if (RivalCount() > 0) return;
+        if (!ScoreRows::IsNoData(answer)) {
+            Modules::fbHighScore.clear();
+            Modules::fbNameEnemy.clear();
+            Modules::fbAvatarEnemy.clear();
+            LoadListEnemy::AppendOpponents(answer, best);
+        }
+        // Read, and nobody above the player's best (or no rows at all): say so rather than keep
+        // searching, and look again at a calmer pace.
+        nobody_ = !offline_ && RivalCount() == 0;
+        if (nobody_) {
+            worldAsked_ = false;
+            waited_ = -3.0f * timeWorld;
+        }
     }));
 }
 
 void NetworkManager::FillRooms() {
+    OpponentList::DropOwnRows();
     const int count = RivalCount();
     if (GameObject* wait = findOpponents.get()) wait->SetActive(count == 0);
     int used[kRooms] = {-1, -1, -1};

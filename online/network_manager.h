@@ -9,7 +9,9 @@
 // fills the rooms as soon as rivals arrive; when the player's country has none (a country with
 // few players, or the player at its top), it asks the world table after timeWorld seconds and
 // takes its rivals into the opponent list instead. When that table cannot be read either, the
-// waiting panel says so and the dialog asks again every timeWorld seconds.
+// waiting panel says so and the dialog asks again every timeWorld seconds; when it is read but has
+// nobody above the player's best either, the panel says "NO OPPONENTS YET" and asks again every
+// four timeWorld seconds.
 // A room's button (ButtonRoom) sends "ButtonJoinSelect" here: the rival is kept in
 // Modules::roomRaceOnline / nameEnemyOnline / scoreEnemyOnline, this dialog closes and the room
 // dialog (MessageRoom on roomBox) counts the race in.
@@ -46,8 +48,9 @@ public:
     // How many entries at the head of the list are rivals: players strictly above the player's
     // best. The player's own row (posted just before the table was read) is never one.
     static int RivalCount();
-    // Drops the entries weaker than the kept rival, so the rival is the last entry; false (and the
-    // race forgotten) when the rival is no longer in the list.
+    // The list of a run about to start: the player's own rows go (OpponentList::DropOwnRows), then,
+    // for a race, the entries weaker than the kept rival, so the rival is the last entry; false (and
+    // the race forgotten) when there is no race or its rival is no longer in the list.
     static bool TrimToRival();
     // Forgets the race of the next run.
     static void ClearRace();
@@ -78,6 +81,7 @@ private:
     float waited_ = 0.0f;    // seconds the dialog has waited for rivals
     bool worldAsked_ = false;
     bool offline_ = false;   // the world table could not be read: "NO CONNECTION" until it can
+    bool nobody_ = false;    // the world table was read and has nobody above the player's best
 };
 
 }  // namespace rl

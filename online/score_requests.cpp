@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "core/modules.h"
 #include "core/save_load_data.h"
+#include "online/opponent_list.h"
 #include "online/score_rows.h"
 #include "platform/core/random.h"
 #include "platform/device/device_identifier.h"
@@ -66,14 +68,26 @@ Routine ScoreRequests::PostForm(std::string url, Form form, float requestTime, f
 Routine ScoreRequests::PostScore(bool& statusPost) {
     const std::string deviceId = DeviceIdentifier::Get();
     if (deviceId == p::kNullValue) {
+        OpponentList::ForgetPost();
         statusPost = true;
         co_return;
     }
     bool done = false;
-    co_await PostForm(Modules::linkPost, PostScoreForm(deviceId), Modules::requestTime, Modules::maxTime,
+    Form form = PostScoreForm(deviceId);
+    const auto field = [&form](std::string_view name) {
+        for (const auto& [key, value] : form)
+            if (key == name) return value;
+        return std::string();
+    };
+    const std::string name = field(p::kFieldName), avatar = field(p::kFieldAvatar);
+    const int score = std::atoi(field(p::kFieldScore).c_str());
+    co_await PostForm(Modules::linkPost, std::move(form), Modules::requestTime, Modules::maxTime,
                       [&done](const std::string& answer) { done = answer == p::kDone; });
     statusPost = done;
-    if (done) Modules::winNow = Modules::loseNow = Modules::failNow = 0;
+    if (!done) co_return;
+    Modules::winNow = Modules::loseNow = Modules::failNow = 0;
+    // The row the tables now hold for this device: the opponents leave it out.
+    OpponentList::RememberPost(name, avatar, score);
 }
 
 Routine ScoreRequests::GetScore(AnswerFn onAnswer) {

@@ -103,9 +103,12 @@ void BuildSocialDialogs(GameObject* canvas, PageMainGame* page) {
         page->shareFBBox = share;
         page->inviteFBBox = invite;
     }
-    // The login is asked for over the leaderboards page, where its button is.
-    GameObject* boardCanvas = World::Get().FindPath("ContainAchievement/CanvasAchievement");
-    BuildLogin(boardCanvas ? boardCanvas : canvas);
+    // A login is asked for from the menu (share, invite) and from the leaderboards page (its
+    // button), which hides the menu's canvas: each gets a dialog of its own, and the login opens the
+    // one over the screen the player is on.
+    BuildLogin(canvas);
+    if (GameObject* boardCanvas = World::Get().FindPath("ContainAchievement/CanvasAchievement"))
+        BuildLogin(boardCanvas);
 
     // The controller outlives scene loads: a scene built again hands its page to the one there is.
     FacebookController* controller = FacebookController::Instance();

@@ -1,13 +1,15 @@
 #pragma once
 // The social network's pieces of the main scene: the share and invite dialogs of the main page, the
-// login dialog over the leaderboards page, and the FacebookController object (kept across scene
-// loads) that the page and the opponent loader use.
+// login dialogs over the main page and over the leaderboards page (a login opens the one on screen),
+// and the FacebookController object (kept across scene loads) that the page and the opponent loader
+// use.
 //
 // Object paths (scripts `click` them):
 //   CanvasMain/ShareFBBox/Panel/ButShare, …/ButClose         share
 //   CanvasMain/InviteFBBox/Panel/ButInvite, …/ButClose       invite
 //   ContainAchievement/CanvasAchievement/LoginFBBox/Panel/ButLogin, …/ButClose, …/NameField (the
 //     name field: `click` focuses it, `type` fills it), …/NameField/TextName (its text)
+//   CanvasMain/LoginFBBox/…                                   the same, asked from the menu
 //   FacebookController                                        the controller
 namespace rl {
 class GameObject;

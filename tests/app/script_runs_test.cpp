@@ -204,4 +204,9 @@ TEST(FocusShopList, TheArrowsWalkAListToItsEndBeforeLeavingIt) {
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
 }
 
+TEST(SocialMenuLogin, ShareAndInviteAskTheLoginOverTheMenuAndLeaveNothingWaiting) {
+    const ScriptRun r = PlayScript("social_menu_login");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 }  // namespace

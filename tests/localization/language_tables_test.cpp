@@ -26,7 +26,7 @@ const std::vector<std::string> kKeys{
     "menuNoteKeys", "menuPleaseWait", "menuClickView", "menuSetting", "menuLanguage", "menuBGMusic",
     "menuActionSound", "menuLevelEffect", "menuSkyEffect", "menuSensitivity", "menuSpeedJump", "menuCompititor",
     "menuCurvedWorld", "menuPrivacyPolicy", "menuQuitGame", "menuInforDetail", "menuInforStart", "menuInforEnd",
-    "menuMessageInvite", "menuTitleInvite", "menuLogIn", "menuEnterName", "menuNoConnection", "menuTagline", "playBonus", "playRoad", "playWinTop",
+    "menuMessageInvite", "menuTitleInvite", "menuLogIn", "menuEnterName", "menuNoConnection", "menuNoOpponents", "menuTagline", "playBonus", "playRoad", "playWinTop",
     "playLoseTop", "playWinDown",
     "playLoseDown", "playYouWin", "playYouLose", "playCoins", "playWinXTimes", "playBonusTitle", "playBonusButton",
     "playBonusContent", "playHighScore", "playSwipeLeft", "playSwipeRight", "playSwipeUp", "playSwipeDown",

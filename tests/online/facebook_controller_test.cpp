@@ -143,20 +143,41 @@ TEST_F(FacebookControllerTest, FriendsListAndOpponentsFromTheService) {
     ASSERT_TRUE(RunUntil([&] { return c->isGetDone; }));
     EXPECT_FALSE(c->getEnemy);
 
+    // The service answers the 26 seed friends and the player's posted 9000 (11th). The player is
+    // the page's pinned row, with that place; the list holds the friends only, at their places.
     const std::vector<std::string> names = Rows(c->panelGetInfo.get(), "Name");
-    ASSERT_EQ(names.size(), 27u);  // 26 seed friends and the player
+    ASSERT_EQ(names.size(), 26u);
     EXPECT_EQ(names.front(), "Avery");
+    EXPECT_EQ(std::find(names.begin(), names.end(), "Robin"), names.end());
     EXPECT_EQ(Rows(c->panelGetInfo.get(), "Score").front(), "20000");
-    EXPECT_EQ(Rows(c->panelGetInfo.get(), "Index").back(), "27");
-    EXPECT_NE(std::find(names.begin(), names.end(), "Robin"), names.end());  // the posted 9000
+    const std::vector<std::string> places = Rows(c->panelGetInfo.get(), "Index");
+    EXPECT_EQ(places[9], "10");
+    EXPECT_EQ(places[10], "12");
+    EXPECT_EQ(places.back(), "27");
+    EXPECT_EQ(c->ownRank, 11);
 
-    // Opponents: every entry at or above the best score, in answer order, with its picture address.
-    ASSERT_FALSE(Modules::fbNameEnemy.empty());
+    // Opponents: every friend at or above the best score, in answer order, with its picture
+    // address; never the player's own score.
+    ASSERT_EQ(Modules::fbNameEnemy.size(), 10u);
     EXPECT_EQ(Modules::fbNameEnemy.front(), "Avery");
-    EXPECT_EQ(Modules::fbHighScore.back(), 9000.0f);
+    EXPECT_EQ(Modules::fbNameEnemy.back(), "Riley");
+    EXPECT_EQ(Modules::fbHighScore.back(), 9100.0f);
     EXPECT_EQ(Modules::fbNameEnemy.size(), Modules::fbAvatarEnemy.size());
     EXPECT_TRUE(Modules::fbAvatarEnemy.front().ends_with("/picture?g&width=128&height=128"));
-    for (float s : Modules::fbHighScore) EXPECT_GE(s, 9000.0f);
+    for (const std::string& a : Modules::fbAvatarEnemy) EXPECT_EQ(a.find("/" + Modules::fbID + "/"), std::string::npos);
+
+    // A player whose only score on the list is their own (no friend has posted one): the list is
+    // empty, not the player a second time under the pinned row.
+    SocialNetwork::Result own;
+    own.rawResult = R"({"data":[{"score":9000,"user":{"id":")" + Modules::fbID + R"(","name":"Robin Hood"}}]})";
+    c->getEnemy = true;
+    c->OnGetScore(own);
+    GameObject* item = Modules::FindChildObject(Modules::FindChildObject(c->panelGetInfo.get(), "Content"), "Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->activeSelf());  // the template row only, hidden
+    EXPECT_EQ(item->parent()->childCount(), 1u);
+    EXPECT_EQ(c->ownRank, 1);
+    EXPECT_TRUE(Modules::fbNameEnemy.empty());
 }
 
 TEST_F(FacebookControllerTest, InvitationPaysPerFriendWithinTheDailyAllowance) {
@@ -259,7 +280,9 @@ TEST_F(FacebookControllerTest, TheStoredScoreNeverGoesDownAndRowsShowFirstNames)
     FacebookController* c = Controller();
     c->FBlogin();
     ASSERT_TRUE(RunUntil([] { return SocialNetwork::IsLoggedIn(); }));
-    graph.Own(R"({"data":[{"score":1200,"user":{"id":"u1","name":"Ann Marie Lee"}}]})");
+    // A friend's row as well, to show rows take the first name (the player's own row is not listed).
+    graph.Own(R"({"data":[{"score":700,"user":{"id":"u2","name":"Ann Marie Lee"}},)"
+              R"({"score":1200,"user":{"id":"u1","name":"Kim Lee"}}]})");
     for (float best : {900.0f, 1500.0f}) {
         Modules::totalScore = best;
         c->isPostDone = false;

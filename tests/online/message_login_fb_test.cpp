@@ -6,7 +6,9 @@
 #include "online/message_login_fb.h"
 #include "online_fixture.h"
 #include "platform/input/input.h"
+#include "platform/social/social_network.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 
@@ -94,6 +96,75 @@ TEST_F(MessageLoginFBTest, LogsInWithTheTypedNameTrimmedAndNeverWithAnEmptyOne) 
     Input::BeginFrame();
     World::Get().Frame(1.0 / 60.0);
     EXPECT_EQ(answer, std::optional<std::string>("Kai"));
+}
+
+// One dialog per canvas a login can be asked from: the login opens the one on screen, and no login
+// is ever left waiting behind a hidden page.
+TEST_F(OnlineTest, TheLoginOpensOnTheScreenThePlayerIsOnAndNeverWaitsHidden) {
+    auto dialogOn = [](Canvas* canvas) {
+        GameObject* root = GameObject::Create("LoginFBBox", canvas->gameObject());
+        auto* d = root->AddComponent<MessageLoginFB>();
+        d->buttonLogin = GameObject::Create("ButLogin", root)->AddComponent<Button>();
+        root->SetActive(false);
+        d->Install();
+        return d;
+    };
+    Canvas* menu = Canvas::Create("CanvasMain");
+    Canvas* board = Canvas::Create("CanvasAchievement");
+    board->sortingOrder = 10;  // pages draw over the menu
+    board->gameObject()->SetActive(false);
+    MessageLoginFB* onMenu = dialogOn(menu);
+    MessageLoginFB* onBoard = dialogOn(board);
+    std::vector<std::optional<std::string>> answers;
+    const auto ask = [&answers] {
+        SocialNetwork::loginPrompt([&answers](std::optional<std::string> a) { answers.push_back(std::move(a)); });
+    };
+    const auto shown = [](MessageLoginFB* d) { return d->gameObject()->activeInHierarchy(); };
+
+    // From the menu (the page hidden): over the menu, and LOG IN answers with the name.
+    Modules::namePlayOnline = "Robin";
+    ask();
+    EXPECT_TRUE(shown(onMenu));
+    EXPECT_FALSE(onBoard->gameObject()->activeSelf());
+    EXPECT_TRUE(MessageLoginFB::AnyShown());
+    onMenu->ButtonLoginClick();
+    ASSERT_EQ(answers, (std::vector<std::optional<std::string>>{"Robin"}));
+    onMenu->gameObject()->SetActive(false);  // what the dialog's closing animation ends with
+
+    // The page over the menu: the page's dialog, drawn last. Hidden while it waits, the login ends
+    // then, and the dialog does not come back with the page.
+    board->gameObject()->SetActive(true);
+    ask();
+    EXPECT_TRUE(shown(onBoard));
+    EXPECT_FALSE(shown(onMenu));
+    board->gameObject()->SetActive(false);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[1]);
+    board->gameObject()->SetActive(true);
+    EXPECT_FALSE(shown(onBoard));
+
+    // A login asked while another waits elsewhere: the older one is cancelled and its dialog shut.
+    board->gameObject()->SetActive(false);
+    ask();  // over the menu
+    board->gameObject()->SetActive(true);
+    ask();  // over the page, drawn over the menu
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_FALSE(answers[2]);
+    EXPECT_FALSE(onMenu->gameObject()->activeSelf());
+    EXPECT_TRUE(shown(onBoard));
+    onBoard->ButtonCloseClick();
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_FALSE(answers[3]);
+    onBoard->gameObject()->SetActive(false);
+
+    // Nothing on screen: the login is cancelled at once and no dialog opens to show up later.
+    board->gameObject()->SetActive(false);
+    menu->gameObject()->SetActive(false);
+    ask();
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_FALSE(answers[4]);
+    EXPECT_FALSE(onMenu->gameObject()->activeSelf());
+    EXPECT_FALSE(onBoard->gameObject()->activeSelf());
 }
 
 }  // namespace

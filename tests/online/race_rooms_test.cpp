@@ -158,5 +158,22 @@ TEST_F(RaceRoomsDialog, AnUnreachableServerSaysSoAndTheRoomsFillOnceItAnswers) {
     EXPECT_EQ(CardText(0, "TextName"), "AVERY");
 }
 
+TEST_F(RaceRoomsDialog, AWorldWithNobodyAheadSaysSoAndLooksAgainCalmly) {
+    StandInServer server;
+    server.Answer("GetScoreRL.php", "null");
+    UseServer(server.Base());
+    Modules::totalScore = 5000.0f;
+    manager->StartShowMessage();
+    ASSERT_TRUE(RunUntil([this] { return manager->textFindOpponents->text() == "NO OPPONENTS YET"; }));
+    const size_t asked = server.Forms("GetScoreRL.php").size();
+    Frames(150);  // 3 s: no new question yet
+    EXPECT_EQ(server.Forms("GetScoreRL.php").size(), asked);
+    EXPECT_EQ(manager->textFindOpponents->text(), "NO OPPONENTS YET");
+
+    server.Answer("GetScoreRL.php", "avery;Null;20000\n");
+    ASSERT_TRUE(RunUntil([this] { return manager->listRooms[0]->activeSelf(); }, 15.0));
+    EXPECT_EQ(CardText(0, "TextName"), "AVERY");
+}
+
 }  // namespace
 }  // namespace rl::testing

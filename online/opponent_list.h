@@ -1,0 +1,40 @@
+#pragma once
+// The player's own row among the opponents of a run (Modules::fbNameEnemy / fbHighScore /
+// fbAvatarEnemy). The tables the opponents are read from list the player's own posted row too, and
+// a run races the others only. The score server answers rows without their user ids, so the row
+// the server keeps for the game's user id is known by what the game last stored under it (name,
+// avatar and score as the server answers them); once logged in to the social network, the avatar
+// is the player's picture address, which names the player's social user id, and identifies the
+// player's rows by itself. (Friend opponents carry user ids and are matched by them where they
+// are read: FacebookController.)
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rl {
+
+class OpponentList {
+public:
+    struct Row {
+        std::string name, avatar;  // as the server answers them
+        float score = 0.0f;
+    };
+
+    // A post the server stored ("Done") for the game's user id; the values as posted.
+    static void RememberPost(std::string_view name, std::string_view avatar, int score);
+    // Nothing is known to be stored (no user id to post with; tests).
+    static void ForgetPost();
+    // The row the server answers for the latest stored post, if there was one.
+    static const std::optional<Row>& PostedRow();
+
+    // Removes the player's own entries: those that read exactly like the stored post's row, and
+    // those with the player's social picture address. Idempotent; how many went.
+    static int DropOwnRows();
+
+    // A stored name or avatar the way the server's table answers show it (a ';' or line break
+    // would split the row, so the server replaces them).
+    static std::string AnsweredName(std::string_view name);
+    static std::string AnsweredAvatar(std::string_view avatar);
+};
+
+}  // namespace rl
