@@ -87,16 +87,51 @@ void DailyRecordDialog::DropRequest() {
 void DailyRecordDialog::Request() {
     DropRequest();
     const unsigned serial = requestSerial_;
+    missing_ = true;
+    // Timers run on hidden objects too, so the dialog keeps asking while it is closed.
+    if (!IsInvoking("RetryRecord")) InvokeRepeating("RetryRecord", retryTime, retryTime, [this] { RetryRecord(); });
     Component* host = RequestHost(this);
     requestHost_ = host;
     if (!host) return;  // nothing active to run on: the dialog keeps its "No …" look
     Handle<DailyRecordDialog> self(this);
-    requestId_ = host->StartCoroutine(Fetch([self, serial](std::optional<std::string> answer) {
+    requestId_ = host->StartCoroutine(Track(self, serial, Fetch([self, serial](std::optional<std::string> answer) {
         DailyRecordDialog* c = self.get();
         if (!c || serial != c->requestSerial_) return;
         c->requestId_ = 0;
         c->TakeAnswer(answer);
-    }));
+    })));
+}
+
+Routine DailyRecordDialog::Track(Handle<DailyRecordDialog> self, unsigned serial, Routine fetch) {
+    // The request ends with its answer or is stopped with its host (the dialog itself, closed while
+    // it waited): either way nothing is on its way any more, and a later try may start.
+    struct Ended {
+        Handle<DailyRecordDialog> self;
+        unsigned serial;
+        ~Ended() {
+            if (DailyRecordDialog* c = self.get(); c && c->requestSerial_ == serial) c->requestId_ = 0;
+        }
+    } ended{self, serial};
+    co_await fetch;
+}
+
+void DailyRecordDialog::RetryRecord() {
+    if (!missing_ || !record().inUse->empty()) {
+        CancelInvoke("RetryRecord");
+        return;
+    }
+    if (!RequestInFlight()) Request();
+}
+
+void DailyRecordDialog::OnEnable() {
+    // Opened without a record after a request that brought none: ask again now rather than at the
+    // next timer, the server may be back.
+    if (missing_ && record().inUse->empty() && !RequestInFlight()) Request();
+}
+
+void DailyRecordDialog::OnDisable() {
+    // A request running on the dialog itself ends as it closes.
+    if (requestHost_.get() == this) DropRequest();
 }
 
 void DailyRecordDialog::TakeAnswer(const std::optional<std::string>& answer) {
@@ -105,6 +140,8 @@ void DailyRecordDialog::TakeAnswer(const std::optional<std::string>& answer) {
         HandleFailLoad();
         return;
     }
+    missing_ = false;
+    CancelInvoke("RetryRecord");
     if (!*rec.newDay && *answer == *rec.finished) {  // finished today already
         HandleFailLoad();
         return;

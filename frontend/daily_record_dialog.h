@@ -3,6 +3,9 @@
 // offer it ("Apply") and let the player drop the one in use ("Cancel"). The first record fetched
 // after start-up is taken without a click; a record finished today is not offered again until a
 // start-up on a later day. The button's state is read back from its text.
+// A request that brings no record (no server, no answer, no record today) is made again when the
+// dialog opens, and every retryTime seconds meanwhile, until one does or a record is in use; never
+// while one is still on its way.
 // A dialog sits on its root, which is hidden most of the time, so its requests run on the nearest
 // active object above it (the canvas) and report back through a handle.
 #include <functional>
@@ -28,6 +31,7 @@ public:
     glm::vec4 colorCancel{0.92f, 0.24f, 0.26f, 1.0f};
     float requestTime = 0.1f;
     float maxTime = 10.0f;
+    float retryTime = 15.0f;  // seconds between asks while the latest brought no record
     Handle<Text> textTitle, textInfo, textNote, textNoContent, textApplyCancel;
 
     // Prepares the dialog (called each time the main page returns to the menu): the record in use,
@@ -41,6 +45,11 @@ public:
     // The look without a record: "No …" and the button in its accept state.
     void HandleFailLoad();
 
+    // Whether a request is on its way.
+    bool RequestInFlight() const { return requestId_ != 0; }
+
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void RemapRefs(const RefRemapper& r) override;
     // Registers "StartShowMessage" (without the language update) and "UpdateLanguages" for every
@@ -82,10 +91,13 @@ private:
     void TakeAnswer(const std::optional<std::string>& answer);
     void SetButton(const char* key, glm::vec4 color);
     void DropRequest();
+    void RetryRecord();
+    static Routine Track(Handle<DailyRecordDialog> self, unsigned serial, Routine fetch);
 
     Handle<Component> requestHost_;
     RoutineId requestId_ = 0;
     unsigned requestSerial_ = 0;  // answers of a dropped request are ignored
+    bool missing_ = false;        // the latest request has brought no record (yet)
 };
 
 }  // namespace rl

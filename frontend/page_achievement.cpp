@@ -21,6 +21,7 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/blob_shadow.h"
+#include "platform/social/social_network.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr float kCheckPeriod = 1.0f;  // the social and score-post checks
 constexpr float kBlinkPeriod = 0.5f;
 constexpr const char* kNullName = "Null";  // what the server keeps for a player without a name
+constexpr const char* kNoConnectionLabel = "TextNoConnection";  // a loading panel's child, when built
 
 void Show(const Handle<GameObject>& h, bool on) {
     if (GameObject* g = h.get()) g->SetActive(on);
@@ -42,6 +44,16 @@ void SetLabel(const Handle<Text>& t, std::string text) {
 }
 FacebookController* Social(const Handle<Component>& controller) {
     return dynamic_cast<FacebookController*>(controller.get());
+}
+constexpr PageAchievement::Board kBoards[] = {PageAchievement::Board::country, PageAchievement::Board::world,
+                                              PageAchievement::Board::multiplayer};
+const char* RetryName(PageAchievement::Board board) {
+    switch (board) {
+        case PageAchievement::Board::world: return "RetryWorld";
+        case PageAchievement::Board::multiplayer: return "RetryMultiplayer";
+        case PageAchievement::Board::country:
+        default: return "RetryCountry";
+    }
 }
 
 }  // namespace
@@ -90,6 +102,8 @@ void PageAchievement::ChangeAllLanguage() {
         {&textLoginFB, "topLoginFacebook"},
     };
     for (const Entry& e : entries) DialogHelpers::SetText(e.label->get(), e.key);
+    for (Board board : kBoards)
+        if (Refs(board).offline) ShowNoConnection(board);
     if (Text* note = textNoteBonus.get()) {
         note->font = FontRole::A;
         note->SetText(DialogTexts::Get("topNoteGetStart", Modules::indexLanguage) + " 10000 " +
@@ -123,8 +137,10 @@ void PageAchievement::CallStart() {
     Modules::showScorePlay = false;
     // A table without a list shows its loading panel; one with a list shows it until a new
     // answer replaces it.
-    for (Board board : {Board::country, Board::world, Board::multiplayer}) {
+    for (Board board : kBoards) {
         BoardRefs b = Refs(board);
+        b.offline = false;
+        CancelInvoke(RetryName(board));
         if (GameObject* built = b.built.get()) {
             built->SetActive(true);
             ShowLoading(b.loading, false);
@@ -134,7 +150,8 @@ void PageAchievement::CallStart() {
     }
     // The social network: a fresh handshake with its component, and its older friends list gone.
     if (!fbController) fbController = Modules::facebookController;
-    if (Button* login = butLoginFB.get()) login->SetInteractable(Social(fbController) != nullptr);
+    // Without a social service (no score server) the login could only fail: the button is greyed.
+    if (Button* login = butLoginFB.get()) login->SetInteractable(LoginPossible());
     if (FacebookController* social = Social(fbController)) {
         social->isPostDone = social->isGetDone = social->getEnemy = false;
         if (GameObject* old = social->panelGetInfo.get()) Destroy(old);
@@ -155,6 +172,7 @@ void PageAchievement::CallStart() {
     InvokeRepeating("GetBoardScoreFacebook", 0.0f, kCheckPeriod, [this] { GetBoardScoreFacebook(); });
     // The score server: post, then the tables once a post has succeeded.
     if (Button* shop = butShop.get()) shop->SetInteractable(static_cast<bool>(Modules::containShopItem));
+    CancelInvoke("RetryPost");
     if (PageShown() && !postRunning_) StartCoroutine(PostScoreRoutine());
     CancelInvoke("PostScoreWorld");
     PostScoreWorld();
@@ -197,10 +215,55 @@ void PageAchievement::ShowLoading(const Handle<GameObject>& panel, bool on) {
     if (!g) return;
     g->SetActive(on);
     if (!on) return;
-    if (TextLoading* loading = g->GetComponent<TextLoading>()) loading->CallStart();
+    if (Text* off = Modules::FindChildText(g, kNoConnectionLabel)) off->gameObject()->SetActive(false);
+    if (TextLoading* loading = g->GetComponent<TextLoading>()) {
+        if (Text* t = loading->textLoading.get()) t->gameObject()->SetActive(true);
+        loading->CallStart();
+    }
+}
+
+// The animation stops and the panel says why nothing comes; a list on show stays instead.
+void PageAchievement::ShowNoConnection(Board board) {
+    BoardRefs b = Refs(board);
+    if (GameObject* built = b.built.get(); built && built->activeSelf()) {
+        b.offline = false;
+        return;
+    }
+    b.offline = true;
+    GameObject* g = b.loading.get();
+    if (!g) return;
+    g->SetActive(true);
+    TextLoading* loading = g->GetComponent<TextLoading>();
+    if (loading) loading->CancelInvoke("UpdateText");
+    Text* animated = loading ? loading->textLoading.get() : nullptr;
+    // The panel's own label for it when it has one, else the animated text says it.
+    if (Text* off = Modules::FindChildText(g, kNoConnectionLabel)) {
+        if (animated) animated->gameObject()->SetActive(false);
+        off->gameObject()->SetActive(true);
+        DialogHelpers::SetText(off, "menuNoConnection");
+    } else {
+        DialogHelpers::SetText(animated, "menuNoConnection");
+    }
+}
+
+bool PageAchievement::ShowsNoConnection(Board board) const {
+    switch (board) {
+        case Board::world: return offlineWorld_;
+        case Board::multiplayer: return offlineMultiplayer_;
+        case Board::country:
+        default: return offlineCountry_;
+    }
 }
 
 bool PageAchievement::LoggedIn() const { return Modules::fbID != kNullName; }
+
+bool PageAchievement::LoginPossible() const {
+    if (!Social(fbController)) return false;
+    // The service's address comes from the score server's, which may have been set after the
+    // controller woke.
+    if (SocialNetwork::endpoints().login.empty()) FacebookController::ConfigureFromScoreServer();
+    return !SocialNetwork::endpoints().login.empty();
+}
 
 // ------------------------------------------------------------------ the social network
 
@@ -253,6 +316,14 @@ Routine PageAchievement::PostScoreRoutine() {
     postRunning_ = true;
     co_await ScoreRequests::PostScore(statusPost);
     postRunning_ = false;
+    if (statusPost) co_return;
+    // Not stored (no server, no answer, or a refusal): the tables waiting for it say so, and the
+    // post goes again a while later; PostScoreWorld reads the tables once one succeeds.
+    for (Board board : kBoards)
+        if (!Refs(board).read) ShowNoConnection(board);
+    Invoke("RetryPost", retryTime, [this] {
+        if (PageShown() && !postRunning_) StartCoroutine(PostScoreRoutine());
+    });
 }
 
 void PageAchievement::PostScoreWorld() {
@@ -273,6 +344,8 @@ void PageAchievement::StartBoardRead(Board board) {
     auto take = [this, board](const std::string& answer) {
         Refs(board).read = 0;
         ShowScoreRows(board, answer);
+        // A failed read is tried again while the page is shown; the list or "NO CONNECTION" stays.
+        if (answer.empty()) Invoke(RetryName(board), retryTime, [this, board] { RetryRead(board); });
     };
     switch (board) {
         case Board::country: b.read = StartCoroutine(ScoreRequests::GetScoreCountry(take)); break;
@@ -281,18 +354,23 @@ void PageAchievement::StartBoardRead(Board board) {
     }
 }
 
+void PageAchievement::RetryRead(Board board) {
+    if (PageShown()) StartBoardRead(board);
+}
+
 PageAchievement::BoardRefs PageAchievement::Refs(Board board) {
     switch (board) {
         case Board::world:
             return {listTempWorld, parentListWorld, pointListWorld, panelLoadingB, panelTopWorld, listAvatarWorld,
-                    generationWorld_, readWorld_};
+                    generationWorld_, readWorld_, offlineWorld_};
         case Board::multiplayer:
             return {listTempMultiplayer, parentListMultiplayer, pointListMultiplayer, panelLoadingD,
-                    panelTopMultiplayer, listAvatarMultiPlayer, generationMultiplayer_, readMultiplayer_};
+                    panelTopMultiplayer, listAvatarMultiPlayer, generationMultiplayer_, readMultiplayer_,
+                    offlineMultiplayer_};
         case Board::country:
         default:
             return {listTempCountry, parentListCountry, pointListCountry, panelLoadingC, panelTopCountry,
-                    listAvatarCountry, generationCountry_, readCountry_};
+                    listAvatarCountry, generationCountry_, readCountry_, offlineCountry_};
     }
 }
 
@@ -308,10 +386,15 @@ GameObject* PageAchievement::BuiltList(Board board) const {
 bool PageAchievement::ShowScoreRows(Board board, std::string_view answer) {
     BoardRefs b = Refs(board);
     bool complete = true;
+    if (answer.empty()) {  // the request failed: what is on show stays, else the panel says so
+        ShowNoConnection(board);
+        return false;
+    }
     const std::vector<ScoreRows::Row> rows = ScoreRows::Parse(answer, &complete);
     if (ScoreRows::IsNoData(answer) || (complete && rows.empty())) {
         // No data: the loading panel in place of an older list (it comes back with the next opening).
         if (GameObject* old = b.built.get()) old->SetActive(false);
+        b.offline = false;
         ShowLoading(b.loading, true);
         return false;
     }
@@ -364,6 +447,7 @@ bool PageAchievement::ShowScoreRows(Board board, std::string_view answer) {
     list->SetActive(true);
     if (GameObject* old = b.built.get()) Destroy(old);
     b.built = list;
+    b.offline = false;
     ShowLoading(b.loading, false);
     return true;
 }
@@ -431,6 +515,7 @@ void PageAchievement::ButtonShopClick() {
 
 void PageAchievement::ButtonLoginFacebook() {
     DialogHelpers::PlayButtonSound();
+    if (!LoginPossible()) return;
     const Handle<PageAchievement> self(this);
     if (FacebookController* social = Social(fbController))
         social->FBlogin([self] {

@@ -6,8 +6,12 @@
 // the one-second timer "PostScoreWorld") and then replace the lists shown. A table is a copy of its
 // list template ("Content" holding the row template "Item" with "Avatar", "Name", "Score",
 // "Index"), placed under its tab container; while it has no rows its loading panel animates.
+// When the server cannot be reached (the post or a read fails), a table without a list says
+// "NO CONNECTION" in place of the animation, and the failed request is tried again every
+// retryTime seconds while the page is shown; the first answer fills the table.
 // Timers by name: "BlinkDoubleCoin", "PostScoreFacebook", "GetScoreFacebook",
-// "GetBoardScoreFacebook", "PostScoreWorld"; all stop when the page is hidden.
+// "GetBoardScoreFacebook", "PostScoreWorld", "RetryPost", "RetryCountry", "RetryWorld",
+// "RetryMultiplayer"; all stop when the page is hidden.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -63,6 +67,7 @@ public:
     // ---- Own look: the tab buttons (the shown tab's is lit) and the shop button
     Handle<Button> butTabFriend, butTabCountry, butTabWorld, butTabMultiplayer, butShop, butLoginFB;
     glm::vec4 colorTabOn{1.0f, 0.78f, 0.16f, 1.0f}, colorTabOff{0.26f, 0.34f, 0.66f, 1.0f};
+    float retryTime = 5.0f;  // seconds between tries of a failed post or table read
 
     enum class Board { country, world, multiplayer };
 
@@ -94,13 +99,18 @@ public:
     void GetBoardScoreFacebook();
     void PostScoreWorld();
 
-    // Shows a table answer in `board`'s list: "null" or empty shows the loading panel; otherwise a
-    // new list replaces the old one, a row per non-empty line, ranked by line position. An answer
-    // with a line of fewer than three fields is dropped whole (the old list or the loading panel
-    // stays). Returns whether a list was built.
+    // Shows a table answer in `board`'s list: "null" shows the loading panel; an empty answer (the
+    // request failed) keeps a list on show and otherwise says "NO CONNECTION" on the loading panel;
+    // otherwise a new list replaces the old one, a row per non-empty line, ranked by line position.
+    // An answer with a line of fewer than three fields is dropped whole (the old list or the
+    // loading panel stays). Returns whether a list was built.
     bool ShowScoreRows(Board board, std::string_view answer);
     // The list built for `board`, or null.
     GameObject* BuiltList(Board board) const;
+    // Whether `board` says "NO CONNECTION" (its last request failed and it has no list on show).
+    bool ShowsNoConnection(Board board) const;
+    // Whether the social login can be tried: a social-network controller and a configured service.
+    bool LoginPossible() const;
     // Whether the page's container is shown.
     bool PageShown() const;
 
@@ -121,9 +131,12 @@ private:
         std::vector<TexturePtr>& avatars;
         int& generation;
         RoutineId& read;
+        bool& offline;
     };
     BoardRefs Refs(Board board);
     void ShowLoading(const Handle<GameObject>& panel, bool on);
+    void ShowNoConnection(Board board);
+    void RetryRead(Board board);
     void StartBoardRead(Board board);
     void ShowTab(int tab);  // 0 friends, 1 country, 2 world, 3 multiplayer
     void ShowHero(bool afterRun);
@@ -136,6 +149,7 @@ private:
     bool doublePaid_ = false;  // this opening's offer has paid
     int generationCountry_ = 0, generationWorld_ = 0, generationMultiplayer_ = 0;
     RoutineId readCountry_ = 0, readWorld_ = 0, readMultiplayer_ = 0;
+    bool offlineCountry_ = false, offlineWorld_ = false, offlineMultiplayer_ = false;
     uint64_t startedFrame_ = ~uint64_t{0};
 };
 

@@ -492,7 +492,19 @@ void PageMainGame::CheckAvatarEnemy() {
         Invoke("CheckAvatarEnemy", 1.0f, [this] { CheckAvatarEnemy(); });
         return;
     }
+    // After a wait the panel comes only over the running track: a crash meanwhile leaves the
+    // screen to the save-me dialog, and a revived run brings the panel.
+    if (Runtime > 0 && Modules::statusGame != StatusGame::play) {
+        Invoke("CheckAvatarEnemy", 1.0f, [this] { CheckAvatarEnemy(); });
+        return;
+    }
     Runtime = 0;
+    // Nobody to beat came (no server, or nobody ahead): the player's own best is the target only
+    // while it is still ahead; otherwise the panel stays hidden rather than show 0 to go.
+    if (Modules::fbHighScore.empty() && RoundToInt(Modules::totalScore - Modules::scorePlayer) <= 0) {
+        Modules::startViewOnline = NetworkManager::TrimToRival();
+        return;
+    }
     UpdateAvatarEnemy();
 }
 

@@ -278,6 +278,10 @@ GameObject* BuildLoading(GameObject* tab, const char* name, const char* title, H
     auto* anim = g->AddComponent<TextLoading>();
     anim->textLoading = t;
     loadingText = t;
+    // In the animated text's place when the server cannot be reached (centred: no dots follow it).
+    Text* off = Rimmed(g, "TextNoConnection", Tr("menuNoConnection"), 30.0f, look::kWhite, {420.0f, 44.0f});
+    Rt(off)->Place({0.5f, 0.5f}, {0.0f, -66.0f}, {420.0f, 44.0f});
+    off->gameObject()->SetActive(false);
     g->SetActive(false);
     return g;
 }

@@ -6,6 +6,8 @@
 //   ContainAchievement/CanvasAchievement/Board/TabCountry/TopCountry/Viewport/Content/Item/Name
 //   (also TabWorld/TopWorld, TabMultiplayer/TopMultiplayer; the first "Item" is rank 1)
 //   …/Board/TabCountry/LoadingCountry/TextLoading       the loading text while a table is empty
+//   …/Board/TabCountry/LoadingCountry/TextNoConnection  "NO CONNECTION" in its place when the server
+//                                                        cannot be reached
 //   …/Tabs/ButTabCountry, ButTabWorld, ButTabMultiplayer, ButTabFriend
 //   …/Bottom/ButPlay, ButHome, ButShop;  …/ScoreCard/ButDoubleCoin
 #include "platform/core/object.h"

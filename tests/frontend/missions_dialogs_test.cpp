@@ -85,12 +85,14 @@ protected:
             c->numResult = UiBuilder::AddLabel("NumResult", content, "", 20.0f);
             start = [c] { c->StartShowMessage(false); };
             click = [c] { c->ButtonApplyCancelClick(); };
+            dialog = c;
         } else {
             auto* c = box->AddComponent<ChallengeController>();
             Wire(*c, none, label, button);
             c->textValueText = UiBuilder::AddLabel("TextValue", content, "", 20.0f);
             start = [c] { c->StartShowMessage(false); };
             click = [c] { c->ButtonApplyCancelClick(); };
+            dialog = c;
         }
         buttonText = label;
         buttonImage = button;
@@ -153,6 +155,7 @@ protected:
     Text* buttonText = nullptr;
     Image* buttonImage = nullptr;
     std::function<void()> start, click;
+    DailyRecordDialog* dialog = nullptr;
 };
 
 TEST_P(MissionsDialogsTest, TheFirstRecordAfterStartUpIsTakenWithoutAClick) {
@@ -266,6 +269,82 @@ TEST_P(MissionsDialogsTest, NoUsableAnswerShowsNothingAndTheButtonCloses) {
         EXPECT_FALSE(box->activeSelf());
         EXPECT_EQ(*K().use, "");
     }
+}
+
+TEST_P(MissionsDialogsTest, ARecordMissedAtStartUpComesWhenTheDialogOpens) {
+    Modules::LoadDataSave();
+    dialog->retryTime = 60.0f;
+    Modules::linkGetMissions = "http://127.0.0.1:1/GetMissions.php";
+    Modules::linkGetChallenge = "http://127.0.0.1:1/GetChallenge.php";
+    BackToMenu();
+    ASSERT_FALSE(Offered());
+    ASSERT_TRUE(*K().autoGet);
+
+    UseServer();  // the server is back
+    box->SetActive(true);
+    ASSERT_TRUE(RunUntil([] { return *K().use == K().record; }, 3.0));
+    EXPECT_TRUE(Offered());
+    EXPECT_TRUE(DropState());  // still the start-up's first record: taken without a click
+    EXPECT_EQ(Saved(K().saveKey), K().record);
+    EXPECT_EQ(server.Forms(K().script).size(), 1u);
+    // With a record in use a new opening asks nothing.
+    box->SetActive(false);
+    box->SetActive(true);
+    RunUntil([] { return false; }, 0.2);
+    EXPECT_EQ(server.Forms(K().script).size(), 1u);
+    EXPECT_FALSE(dialog->IsInvoking("RetryRecord"));
+}
+
+TEST_P(MissionsDialogsTest, ARecordMissedAtStartUpComesByACalmTimerWhileTheDialogIsClosed) {
+    Modules::LoadDataSave();
+    dialog->retryTime = 1.0f;
+    server.Answer(K().script, "null");  // reachable, but nothing today yet
+    BackToMenu();
+    ASSERT_FALSE(Offered());
+    // One ask a second, never two at once.
+    for (int i = 0; i < 150; ++i) {
+        World::Get().Frame(0.02);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // time for each answer
+    }
+    ASSERT_TRUE(RunUntil([] { return World::Get().routineCount() == 0; }));
+    const size_t asked = server.Forms(K().script).size();
+    EXPECT_GE(asked, 3u);
+    EXPECT_LE(asked, 5u);
+    EXPECT_FALSE(Offered());
+
+    server.Answer(K().script, K().record);
+    ASSERT_TRUE(RunUntil([] { return *K().use == K().record; }, 3.0));
+    EXPECT_EQ(Saved(K().saveKey), K().record);
+    // Taken: the timer stops.
+    for (int i = 0; i < 150; ++i) World::Get().Frame(0.02);
+    EXPECT_FALSE(dialog->IsInvoking("RetryRecord"));
+    EXPECT_FALSE(box->activeSelf());
+}
+
+TEST_P(MissionsDialogsTest, OpeningWhileARequestIsOnItsWayAsksNothingMore) {
+    Modules::LoadDataSave();
+    server.Answer(K().script, "null");
+    BackToMenu();
+    ASSERT_FALSE(Offered());
+    const size_t asked = server.Forms(K().script).size();
+
+    start();  // the menu's request, on its way
+    ASSERT_TRUE(dialog->RequestInFlight());
+    box->SetActive(true);  // opened meanwhile: that request is awaited, not doubled
+    ASSERT_TRUE(RunUntil([this] { return !dialog->RequestInFlight(); }));
+    RunUntil([] { return false; }, 0.2);
+    EXPECT_EQ(server.Forms(K().script).size(), asked + 1);
+
+    // Closed with the dialog's own request on its way: it ends with the dialog, and the next
+    // opening asks again.
+    box->SetActive(false);
+    box->SetActive(true);
+    ASSERT_TRUE(dialog->RequestInFlight());
+    box->SetActive(false);
+    EXPECT_FALSE(dialog->RequestInFlight());
+    server.Answer(K().script, K().record);
+    box->SetActive(true);
+    ASSERT_TRUE(RunUntil([] { return *K().use == K().record; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, MissionsDialogsTest, ::testing::ValuesIn(kKinds),

@@ -93,6 +93,49 @@ TEST_F(OpponentSetupTest, NothingAfterSixSecondsShowsTheOwnBest) {
     EXPECT_EQ(Modules::totalScoreNow, 4321.0f);
 }
 
+TEST_F(OpponentSetupTest, WithNobodyToBeatThePanelNeverShowsNothingToGo) {
+    struct Case {
+        float best, score;
+        bool shown;
+    };
+    // A first run (best 0), a best already reached, a best just rounded away, and one still ahead.
+    for (const Case& c : {Case{0.0f, 0.0f, false}, Case{300.0f, 300.0f, false}, Case{300.0f, 299.6f, false},
+                          Case{300.0f, 450.0f, false}, Case{300.0f, 120.0f, true}}) {
+        SCOPED_TRACE(c.best);
+        SCOPED_TRACE(c.score);
+        scorePanel->SetActive(false);
+        Modules::totalScore = c.best;
+        Modules::scorePlayer = c.score;
+        StartRun();
+        Seconds(6.05);
+        EXPECT_EQ(scorePanel->activeSelf(), c.shown);
+        EXPECT_FALSE(racePanel->activeSelf());
+        EXPECT_EQ(page->Runtime, 0);
+        EXPECT_FALSE(page->IsInvoking("CheckAvatarEnemy"));
+    }
+}
+
+TEST_F(OpponentSetupTest, ACrashWhileWaitingLeavesThePanelToTheRevivedRun) {
+    Modules::totalScore = 4321.0f;
+    Modules::scorePlayer = 200.0f;
+    StartRun();
+    Seconds(3.0);
+    Modules::statusGame = StatusGame::over;  // crashed: the save-me dialog has the screen
+    Seconds(8.0);
+    EXPECT_FALSE(scorePanel->activeSelf());
+    // A late list does not bring it over the dialog either.
+    Modules::fbHighScore = {9000.0f};
+    Modules::fbNameEnemy = {"maya"};
+    Modules::fbAvatarEnemy = {"Null"};
+    Seconds(2.0);
+    EXPECT_FALSE(scorePanel->activeSelf());
+    Modules::statusGame = StatusGame::play;  // revived
+    Seconds(1.05);
+    EXPECT_TRUE(scorePanel->activeSelf());
+    EXPECT_EQ(name->text(), "MAYA");
+    EXPECT_EQ(Modules::totalScoreNow, 9000.0f);
+}
+
 TEST_F(OpponentSetupTest, ARoomsRivalIsTheOnlyOpponentAndPassingItWinsOnce) {
     Modules::fbHighScore = {9000.0f, 7000.0f, 5000.0f};
     Modules::fbNameEnemy = {"maya", "theo", "jonas"};

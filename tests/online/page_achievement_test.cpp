@@ -7,6 +7,8 @@
 #include "core/save_load_data.h"
 #include "frontend/page_achievement.h"
 #include "frontend/text_loading.h"
+#include "online/facebook_controller.h"
+#include "platform/social/social_network.h"
 #include "online_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -180,6 +182,105 @@ TEST_F(PageAchievementTest, TableReadsWaitForASuccessfulPostAndStartAtOnceAfterO
         return server.Forms("GetScoreCountryRL.php").size() == 2 && server.Forms("GetDataMultiplayerRL.php").size() == 2 &&
                server.Forms("PostScoreRL.php").size() == 3 && !page->statusPost;
     }));
+}
+
+TEST_F(PageAchievementTest, WithoutAServerTheTablesSayNoConnectionRetryCalmlyAndFillWhenItIsBack) {
+    using Board = PageAchievement::Board;
+    const Board boards[] = {Board::country, Board::world, Board::multiplayer};
+    auto label = [this](Board b) {
+        GameObject* panel = b == Board::country ? page->panelLoadingC.get()
+                            : b == Board::world ? page->panelLoadingB.get()
+                                                : page->panelLoadingD.get();
+        return panel->FindChildPath("Text")->GetComponent<Text>();
+    };
+    server.Answer("GetScoreCountryRL.php", "maya;Null;18750\n");
+    server.Answer("GetDataMultiplayerRL.php", "jonas;Null;5200\n");
+    server.Answer("GetScoreRL.php", "avery;Null;20000\n");
+    server.Answer("PostScoreRL.php", "Done");
+    page->retryTime = 0.5f;
+
+    // 1. Nothing listens: the failed post turns every loading panel into "NO CONNECTION", which
+    // stays put (no dots) while the post is tried again.
+    UseServer("http://127.0.0.1:1/");
+    Open();
+    ASSERT_TRUE(RunUntil([&] {
+        return page->ShowsNoConnection(Board::country) && page->ShowsNoConnection(Board::world) &&
+               page->ShowsNoConnection(Board::multiplayer);
+    }));
+    Frames(60);  // 1.2 s: two more tries, and the loading animation would have moved on
+    for (Board b : boards) {
+        EXPECT_EQ(label(b)->text(), "NO CONNECTION");
+        EXPECT_TRUE(label(b)->gameObject()->activeInHierarchy());
+    }
+
+    // 2. The server is back: the next try posts once, and the tables fill.
+    UseServer(server.Base());
+    ASSERT_TRUE(RunUntil([&] {
+        return page->BuiltList(Board::country) && page->BuiltList(Board::world) && page->BuiltList(Board::multiplayer);
+    }));
+    Frames(60);
+    EXPECT_EQ(server.Forms("PostScoreRL.php").size(), 1u);
+    EXPECT_EQ(server.Forms("GetScoreCountryRL.php").size(), 1u);
+    for (Board b : boards) EXPECT_FALSE(page->ShowsNoConnection(b));
+    EXPECT_FALSE(page->panelLoadingC->activeSelf());
+    EXPECT_FALSE(page->IsInvoking("RetryPost"));
+
+    // 3. A failed read (no body) keeps the list it would have replaced, and is tried again.
+    server.Answer("GetScoreCountryRL.php", "");
+    root->SetActive(false);
+    Open();
+    GameObject* kept = page->BuiltList(Board::country);
+    ASSERT_TRUE(RunUntil([&] { return server.Forms("GetScoreCountryRL.php").size() == 2 && page->IsInvoking("RetryCountry"); }));
+    EXPECT_EQ(page->BuiltList(Board::country), kept);
+    EXPECT_TRUE(kept->activeSelf());
+    EXPECT_FALSE(page->ShowsNoConnection(Board::country));
+    server.Answer("GetScoreCountryRL.php", "theo;Null;12400\n");
+    ASSERT_TRUE(RunUntil([&] { return page->BuiltList(Board::country) != kept; }));
+    EXPECT_EQ(server.Forms("GetScoreCountryRL.php").size(), 3u);
+    EXPECT_EQ(RowText(Rows(Board::country)->child(0), "Name"), "theo");
+
+    // 4. Hidden, the page asks nothing more.
+    server.Answer("GetScoreCountryRL.php", "");
+    root->SetActive(false);
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return page->IsInvoking("RetryCountry"); }));
+    root->SetActive(false);
+    RunUntil([] { return false; }, 0.3);
+    Frames(100);
+    EXPECT_EQ(server.Forms("GetScoreCountryRL.php").size(), 4u);
+    EXPECT_FALSE(page->IsInvoking("RetryCountry"));
+}
+
+TEST_F(PageAchievementTest, TheLoginButtonIsOfferedOnlyWhenTheSocialServiceCanBeReached) {
+    page->butLoginFB = UiBuilder::AddButton("Login", canvas, "Log in", {100.0f, 40.0f}, glm::vec4(1.0f));
+    server.Answer("PostScoreRL.php", "Done");
+    struct Case {
+        const char* name;
+        bool controller;
+        bool serverAddress;
+        bool offered;
+    };
+    for (const Case& c : {Case{"no score server", true, false, false}, Case{"no controller", false, true, false},
+                          Case{"both", true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        SocialNetwork::Reset();
+        root->SetActive(false);
+        page->fbController = nullptr;
+        Modules::facebookController = nullptr;
+        UseServer(server.Base());
+        if (!c.serverAddress) Modules::linkPost.clear();  // as with --no-server
+        GameObject* social = nullptr;
+        if (c.controller) {
+            social = GameObject::Create("FacebookController");
+            social->AddComponent<FacebookController>();
+        }
+        Open();
+        EXPECT_EQ(page->butLoginFB->interactable, c.offered);
+        EXPECT_EQ(page->LoginPossible(), c.offered);
+        if (social) Destroy(social);
+        Frames(1);
+    }
+    SocialNetwork::Reset();
 }
 
 TEST_F(PageAchievementTest, CountsUpTheBestFromTheMenuAndTheRunAfterARun) {
