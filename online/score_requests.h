@@ -40,7 +40,8 @@ public:
     // Posts the best score and the race counters. statusPost (the owner's flag, which must outlive
     // the routine: start it on the owner) becomes true on exactly "Done" (winNow, loseNow and
     // failNow then go back to 0) or when the device identifier is "Null" (nothing is posted), false
-    // on anything else (the counters are kept for the next post).
+    // on anything else (the counters are kept for the next post). A stored post is remembered as
+    // the player's own row (OpponentList), which the opponents of a run leave out.
     static Routine PostScore(bool& statusPost);
     // The world, country and multiplayer tables: the raw answer (see ScoreRows for reading it).
     static Routine GetScore(AnswerFn onAnswer);
