@@ -440,7 +440,18 @@ void ScoreServer::Impl::ChangeLink(const httplib::Request& req, httplib::Respons
                                                                      : std::string_view(req.target).substr(query + 1));
     auto index = static_cast<int>(fields.Integer(p::kChangeLinkIndex, 0, 9999));
     auto link = config.storeLinks.find(index);
-    if (link == config.storeLinks.end()) return SetText(res, 404, "no store address for this index\n");
+    if (link == config.storeLinks.end()) {
+        // The game opens this address in the player's browser: a page a player can read, not a
+        // bare error line.
+        res.status = 404;
+        res.set_content(
+            "<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>Rushline</title></head>"
+            "<body style=\"font-family:sans-serif;text-align:center;margin-top:15vh\"><h1>Rushline</h1>"
+            "<p>Thank you for wanting to rate the game!</p>"
+            "<p>This score server has no store page set up yet.</p></body></html>\n",
+            "text/html; charset=utf-8");
+        return;
+    }
     res.set_redirect(link->second, 302);
     res.set_content("moved to " + link->second + "\n", kTextType);
 }

@@ -190,7 +190,9 @@ TEST(ServerOperations, LinkServiceHealthAccessLogAndBasePath) {
     ASSERT_TRUE(redirect);
     EXPECT_EQ(redirect->status, 302);
     EXPECT_EQ(redirect->get_header_value("Location"), "https://store.example/rushline");
-    EXPECT_EQ(client.Get("/rl/Others/ChangeLink.php?index=7")->status, 404);
+    auto none = client.Get("/rl/Others/ChangeLink.php?index=7");
+    EXPECT_EQ(none->status, 404);
+    EXPECT_NE(none->body.find("no store page set up"), std::string::npos);  // read in a browser
     EXPECT_EQ(client.Get("/rl/Others/ChangeLink.php?index=x")->status, 400);
     EXPECT_EQ(client.Get("/rl/Others/ChangeLink.php")->status, 400);
 
