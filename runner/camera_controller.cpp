@@ -14,6 +14,7 @@ namespace rl {
 namespace {
 
 constexpr float kCheckPeriod = 0.1f;
+constexpr float kMaxTrailAbove = 4.0f;  // units the camera may lag above its place as the runner drops
 Handle<CameraController> gMain;
 
 // Euler angles as small plain numbers (-180, 180], so smoothing never takes the long way round.
@@ -145,7 +146,14 @@ void CameraController::LateUpdate() {
         if (at.y < ground + heightMaxAllow) offset.y = deltaPoint.y - (at.y - ground) / numConver;
     }
     const float dt = Time::deltaTime();
-    transform().SetPosition(SmoothDamp(transform().position(), at + offset, velocityPoint, timeFollow, dt));
+    glm::vec3 next = SmoothDamp(transform().position(), at + offset, velocityPoint, timeFollow, dt);
+    // A runner dropping fast (the end of a flight) would fall out of the bottom of the picture
+    // behind a smoothly lagging camera: the camera may trail above its place only so far.
+    if (next.y > at.y + offset.y + kMaxTrailAbove) {
+        next.y = at.y + offset.y + kMaxTrailAbove;
+        velocityPoint.y = std::min(velocityPoint.y, 0.0f);
+    }
+    transform().SetPosition(next);
     const glm::vec3 target = Unwrap(followed->transform().eulerAngles()) + angleOffset;
     ApplyAngles(SmoothDamp(angleNow_, target, velocityRotate, timeFollow, dt));
 }

@@ -160,5 +160,27 @@ TEST_F(CameraTest, RunnerSetsTheFollowTimesAndResetsThem) {
     EXPECT_FLOAT_EQ(camera->timeFollow, 0.2f);
 }
 
+TEST_F(CameraTest, ARunnerDroppingFastStaysInThePicture) {
+    MakeHero({0, 20.0f, 0});
+    body->isKinematic = true;
+    Modules::mainCharacter = hero->gameObject();
+    Modules::allowUseHoverbike = true;
+    MakeCamera();
+    animator->SetTrigger("TriPlay");
+    ASSERT_TRUE(RunUntil([&] { return camera->GetMesStartFollow(); }, 1.0f));
+    Run(2.0f);  // settled above the runner high up
+    // The end of a flight: 20 units down in half a second.
+    float most = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        glm::vec3 p = hero->gameObject()->transform().position();
+        p.y = std::max(0.0f, p.y - 40.0f * kFrame);
+        hero->gameObject()->transform().SetPosition(p);
+        Run(kFrame);
+        most = std::max(most, camera->transform().position().y - (p.y + kOffset.y));
+    }
+    EXPECT_GT(most, 1.0f);  // it still trails a little
+    EXPECT_LE(most, 4.0f + 1e-3f);
+}
+
 }  // namespace
 }  // namespace rl::testing
