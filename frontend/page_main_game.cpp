@@ -119,6 +119,12 @@ void PageMainGame::Awake() {
 }
 
 void PageMainGame::Start() {
+    // The menu counters start at the stock, so the first pass shows only what changes from here
+    // rather than the whole stock rising as if it had just been won.
+    oldValueSkis = Modules::totalSkis;
+    oldValueKeys = Modules::totalKey;
+    SetLabel(textSkis, IntText(oldValueSkis));
+    SetLabel(textKey, IntText(oldValueKeys));
     InvokeRepeating("EffectAddSkisKeys", kCounterPeriod, kCounterPeriod, [this] { EffectAddSkisKeys(); });
     ResetGame();
     AdsProvider::Current().Initialize();

@@ -15,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/ui/ui_system.h"
 #include "tests/support/ui_frames.h"
@@ -237,6 +238,34 @@ TEST_F(PageMainGameTest, RunStartButtonsFollowTheStock) {
             EXPECT_FLOAT_EQ(b->GetComponent<RectTransform>()->anchoredPosition.y, c.buttons[i].second);
         }
     }
+}
+
+TEST_F(PageMainGameTest, MenuCountersStartAtTheStockAndRiseOnlyWithAGain) {
+    Modules::totalSkis = 4;
+    Modules::totalKey = 2;
+    Text* boards = nullptr;
+    GameObject* parent = nullptr;
+    PageMainGame* page = MakePage([&](PageMainGame& p) {
+        parent = UiBuilder::AddElement("PanelSkis", nullptr)->gameObject();
+        p.parentSkis = parent;
+        boards = UiBuilder::AddLabel("TextSkis", parent, "0", 20.0f);
+        p.textSkis = boards;
+        p.textKey = UiBuilder::AddLabel("TextKey", nullptr, "0", 20.0f);
+        GameObject* effect = UiBuilder::AddElement("EffectAddPoint", nullptr)->gameObject();
+        UiBuilder::AddLabel("TextXPoint", effect, "", 20.0f);
+        effect->SetActive(false);
+        p.panelEffectAddPoint = effect;
+    });
+    EXPECT_EQ(boards->text(), "4");
+    EXPECT_EQ(page->textKey->text(), "2");
+    Frame(150);  // past the first pass: nothing was won
+    EXPECT_EQ(parent->childCount(), 1u);  // only the label, no floating "+4"
+    Modules::totalSkis = 5;
+    bool rose = false;  // "+1" rises at the next pass
+    for (int i = 0; i < 150 && !rose; ++i, Frame()) rose = parent->childCount() == 2u;
+    EXPECT_TRUE(rose);
+    Frame(60);
+    EXPECT_EQ(boards->text(), "5");
 }
 
 TEST_F(PageMainGameTest, RateDialogOffersItselfFromTheThirdLaunch) {
