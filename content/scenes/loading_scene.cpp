@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/check_back_key_ads.h"
+#include "content/scenes/curtain.h"
 #include "content/scenes/kept_objects.h"
 #include "content/scenes/loading_intro.h"
 #include "content/scenes/scene_names.h"
@@ -43,8 +44,6 @@ constexpr glm::vec4 kTitleTop{1.0f, 0.96f, 0.45f, 1.0f};
 constexpr glm::vec4 kTitleBottom{1.0f, 0.52f, 0.08f, 1.0f};
 constexpr glm::vec4 kTitleDepth{0.55f, 0.12f, 0.05f, 1.0f};
 constexpr glm::vec4 kRibbon{0.9f, 0.2f, 0.32f, 1.0f};
-// Taller than half of any portrait canvas, so an open curtain half is out of sight.
-constexpr float kCurtainTravel = 640.0f;
 
 RectTransform* Rt(Component* c) {
     return c->gameObject()->GetComponent<RectTransform>();
@@ -176,42 +175,6 @@ Image* BuildProgressBar(GameObject* canvas, Text*& waitLabel) {
     return fill;
 }
 
-float EaseInOut(float t) {
-    return t * t * (3.0f - 2.0f * t);
-}
-
-// Two halves that close over the screen from the top and the bottom ("TriClose").
-GameObject* BuildCurtain(GameObject* canvas) {
-    RectTransform* panel = UiBuilder::AddElement("EffectPanel", canvas, {10.0f, 10.0f});
-    panel->Stretch();
-    GameObject* curtain = panel->gameObject();
-    for (int i = 0; i < 2; ++i) {
-        const bool top = i == 0;
-        Image* half = UiBuilder::AddImage(top ? "CurtainTop" : "CurtainBottom", curtain, {10.0f, 10.0f}, kCurtain);
-        RectTransform* rt = Rt(half);
-        rt->SetAnchors({0.0f, top ? 0.5f : 0.0f}, {1.0f, top ? 1.0f : 0.5f});
-        rt->sizeDelta = {0.0f, 0.0f};
-        rt->anchoredPosition = {0.0f, top ? kCurtainTravel : -kCurtainTravel};
-    }
-    auto place = [](GameObject* self, float closed) {
-        const float offset = kCurtainTravel * (1.0f - closed);
-        if (GameObject* t = self->FindChildPath("CurtainTop"))
-            t->GetComponent<RectTransform>()->anchoredPosition.y = offset;
-        if (GameObject* b = self->FindChildPath("CurtainBottom"))
-            b->GetComponent<RectTransform>()->anchoredPosition.y = -offset;
-    };
-    auto controller = std::make_shared<AnimatorController>();
-    AnimatorState& open = controller->AddState("Open");
-    open.tween = [place](GameObject* self, float) { place(self, 0.0f); };
-    AnimatorState& close = controller->AddState("Close");
-    close.length = kCurtainCloseTime;
-    close.tween = [place](GameObject* self, float t) { place(self, EaseInOut(t)); };
-    controller->AddAnyStateTransition("TriClose", "Close", 0.0f, false);
-    curtain->AddComponent<Animator>()->SetController(controller);
-    curtain->SetActive(false);
-    return curtain;
-}
-
 }  // namespace
 
 void BuildLoadingScene() {
@@ -241,7 +204,7 @@ void BuildLoadingScene() {
     BuildTitle(ui);
     Text* waitLabel = nullptr;
     Image* bar = BuildProgressBar(ui, waitLabel);
-    GameObject* curtain = BuildCurtain(ui);
+    GameObject* curtain = BuildClosingCurtain(ui);
     if (resources)
         resources->textWaitAMoment = waitLabel;
     else

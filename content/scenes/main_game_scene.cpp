@@ -12,6 +12,7 @@
 #include "content/dialogs/social_dialogs.h"
 #include "content/scenes/camera_animator.h"
 #include "content/scenes/city_skyline.h"
+#include "content/scenes/curtain.h"
 #include "content/scenes/kept_objects.h"
 #include "content/scenes/scene_tuning.h"
 #include "content/ui/hero_page.h"
@@ -134,6 +135,7 @@ void BuildMainGameScene() {
     dialogs::BuildSocialDialogs(canvas.root.get(), page);  // after the page: the friends list template
     dialogs::BuildRaceDialogs(canvas.root.get(), page->containUIPlay.get(), page);
     ui::BuildMainPageProps(page);
+    BuildOpeningCurtain();  // the loading screen left the screen shut
 }
 
 }  // namespace rl::content::scenes
