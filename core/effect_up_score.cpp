@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/ads/ads_provider.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
 #include "platform/ui/text.h"
@@ -37,6 +38,9 @@ void EffectUpScore::StartEffect(float score) {
 
 void EffectUpScore::FixedUpdate() {
     if (!mesEffect) return;
+    // A count meant to be watched waits while an advert covers it (the interstitial between runs
+    // opens over the result pages).
+    if (AdsProvider::Current().CoversScreen()) return;
     Text* t = gameObject()->GetComponent<Text>();
     // The count stops at its target: the pulse outlasts the count by two steps.
     scoreRun = stepScore >= 0.0f ? std::min(scoreRun + stepScore, scoreNew) : std::max(scoreRun + stepScore, scoreNew);

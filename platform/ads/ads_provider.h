@@ -30,6 +30,9 @@ public:
     // Shows the network's back-key advert for the scene object named `placement`; false when it has
     // none to show (a network without that format never has one).
     virtual bool ShowBackKeyAd([[maybe_unused]] std::string_view placement) { return false; }
+    // Whether a full-screen advert covers the game right now (what the game shows meanwhile is
+    // not seen, so effects meant to be watched wait for it).
+    virtual bool CoversScreen() const { return false; }
 
     // The installed provider (the null provider until Install is called).
     static AdsProvider& Current();

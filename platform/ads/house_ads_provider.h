@@ -56,6 +56,7 @@ public:
 
     // Whether a card is on screen, and what it shows.
     bool isShowing() const { return showing_; }
+    bool CoversScreen() const override { return showing_; }
     const HouseAdFrame& frame() const { return frame_; }
     // The player's close, as the view reports it (also what a back key would do).
     void CloseCard();

@@ -2,6 +2,8 @@
 // physics step), the banners and the score count-up.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "core/panel_show_use_item.h"
 #include "core/run_feedback.h"
 #include "core_fixture.h"
+#include "platform/ads/ads_provider.h"
 #include "platform/animation/dialog_animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -192,6 +195,35 @@ TEST_F(FeedbackPanelsTest, ScoreCountUpPulsesForTwelveStepsAndEndsOnTheTargetInI
     EXPECT_NEAR(peak, 25.0f, 1e-4f);
     EXPECT_EQ(label->text(), "1000");
     EXPECT_FLOAT_EQ(label->fontSize, 20.0f);
+}
+
+TEST_F(FeedbackPanelsTest, ScoreCountUpWaitsWhileAnAdvertCoversTheScreen) {
+    struct CoveringAds : AdsProvider {
+        bool covers = true;
+        void Initialize() override {}
+        void ShowSplash() override {}
+        void AddBanner(BannerPosition) override {}
+        void RemoveBanner(BannerPosition) override {}
+        bool HasBanner(BannerPosition) const override { return false; }
+        void ShowInterstitial() override {}
+        void LoadInterstitial() override {}
+        bool CoversScreen() const override { return covers; }
+    };
+    auto ads = std::make_shared<CoveringAds>();
+    AdsProvider::Install(ads);
+    Canvas* canvas = Canvas::Create("Score");
+    Text* label = UiBuilder::AddLabel("Score", canvas->gameObject(), "0", 20.0f);
+    auto* effect = label->gameObject()->AddComponent<EffectUpScore>();
+    Steps(1);
+    effect->StartEffect(1000.0f);
+    Steps(30);
+    EXPECT_EQ(label->text(), "0");  // not counted unseen
+    EXPECT_TRUE(effect->mesEffect);
+    ads->covers = false;
+    Steps(12);
+    EXPECT_FALSE(effect->mesEffect);
+    EXPECT_EQ(label->text(), "1000");
+    AdsProvider::Install(nullptr);
 }
 
 TEST_F(FeedbackPanelsTest, ScoreCountUpShowsHalvesRoundedToEven) {
