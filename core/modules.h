@@ -168,7 +168,8 @@ public:
     static void ClickShareFB();
     // Whether listHeroUnlock already holds codeHeroReward (the share reward was received).
     static bool CheckReceivedFB();
-    // The share dialog has closed: codeHeroReward joins listHeroUnlock (saved) unless it is there.
+    // The share has answered: when it went through, codeHeroReward joins listHeroUnlock (saved)
+    // unless it is there; a failed share pays nothing.
     static void RewardShareFB(const SocialNetwork::Result& result);
 
     // ---- Run lifecycle (core/modules_lifecycle.cpp) ----

@@ -70,10 +70,12 @@ void DailyRecordDialog::UpdateLanguage() {
 void DailyRecordDialog::SetButton(const char* key, glm::vec4 color) {
     DialogHelpers::SetText(textApplyCancel.get(), key, FontRole::A);
     if (Image* img = imageButApplyCancel.get()) img->color = color;
+    if (Button* b = butApplyCancel.get()) b->SetInteractable(true);
 }
 
 void DailyRecordDialog::HandleFailLoad() {
     SetButton("menuApply", colorApply);
+    if (Button* b = butApplyCancel.get()) b->SetInteractable(false);  // nothing to apply
     Show(textNoContent, true);
     Show(parentContent, false);
 }
@@ -178,6 +180,7 @@ void DailyRecordDialog::ButtonApplyCancelClick() {
         Request();
         return;
     }
+    // Nothing on offer (the button is greyed then; a press that gets through only closes).
     const Text* none = textNoContent.get();
     if ((none && none->gameObject()->activeSelf()) || rec.offered->empty()) {
         ButtonCloseClick();
@@ -195,7 +198,7 @@ void DailyRecordDialog::ButtonCloseClick() {
 void DailyRecordDialog::OnDestroy() { DropRequest(); }
 
 void DailyRecordDialog::RemapRefs(const RefRemapper& r) {
-    r(messageBox), r(parentContent), r(imageButApplyCancel), r(textTitle), r(textInfo), r(textNote);
+    r(messageBox), r(parentContent), r(imageButApplyCancel), r(butApplyCancel), r(textTitle), r(textInfo), r(textNote);
     r(textNoContent), r(textApplyCancel);
 }
 

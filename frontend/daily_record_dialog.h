@@ -2,7 +2,8 @@
 // What the missions and the challenge dialogs share: they ask the score server for today's record,
 // offer it ("Apply") and let the player drop the one in use ("Cancel"). The first record fetched
 // after start-up is taken without a click; a record finished today is not offered again until a
-// start-up on a later day. The button's state is read back from its text.
+// start-up on a later day. The button's state is read back from its text; while there is no
+// record to take it is greyed (the close button and the back key still close the dialog).
 // A request that brings no record (no server, no answer, no record today) is made again when the
 // dialog opens, and every retryTime seconds meanwhile, until one does or a record is in use; never
 // while one is still on its way.
@@ -17,6 +18,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -27,6 +29,7 @@ public:
     Handle<GameObject> messageBox;     // the dialog root (animator triggers "TriOpen" / "TriClose")
     Handle<GameObject> parentContent;  // the group that shows a record
     Handle<Image> imageButApplyCancel;
+    Handle<Button> butApplyCancel;     // the same button: greyed while there is nothing to apply
     glm::vec4 colorApply{0.2f, 0.78f, 0.36f, 1.0f};
     glm::vec4 colorCancel{0.92f, 0.24f, 0.26f, 1.0f};
     float requestTime = 0.1f;
@@ -42,7 +45,7 @@ public:
     // Drops the record in use and asks again, accepts the one offered, or closes when there is none.
     void ButtonApplyCancelClick();
     void ButtonCloseClick();
-    // The look without a record: "No …" and the button in its accept state.
+    // The look without a record: "No …" and the button in its accept state, greyed.
     void HandleFailLoad();
 
     // Whether a request is on its way.

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/modules.h"
+#include "localization/all_languages.h"
 #include "online/avatar_picture.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
@@ -52,6 +53,21 @@ TexturePtr LowerLeftSquare(const TexturePtr& picture) {
 
 FacebookController* FacebookController::Instance() { return Live().get(); }
 
+bool FacebookController::LoginPossible() {
+    if (!Instance()) return false;
+    if (SocialNetwork::endpoints().login.empty()) ConfigureFromScoreServer();
+    return !SocialNetwork::endpoints().login.empty();
+}
+
+void FacebookController::ForgetLogin() {
+    Log::Warning("social: the service no longer knows this login; the player is logged out");
+    Modules::fbID = kNullValue;
+    // The name a player who never logged in has (as at start-up).
+    Modules::fbName = AllLanguages::topNoNameText ? AllLanguages::topNoNameText(Modules::indexLanguage) : kNullValue;
+    Modules::fbLinkAvatar = kNullValue;
+    Modules::fbMyAvatar = nullptr;
+}
+
 void FacebookController::ConfigureFromScoreServer() {
     const std::string post = Modules::linkPost;
     const std::string script(protocol::kPostScore);
@@ -66,6 +82,7 @@ void FacebookController::Awake() {
     DontDestroyOnLoad(gameObject());
     Live() = Handle<FacebookController>(this);
     Modules::facebookController = Handle<Component>(this);
+    SocialNetwork::loginLost = &FacebookController::ForgetLogin;
     if (SocialNetwork::endpoints().graph.empty()) ConfigureFromScoreServer();
     if (SocialNetwork::IsInitialized()) {
         SocialNetwork::ActivateApp();

@@ -56,6 +56,13 @@ public:
     static void ConfigureFromScoreServer();
     // The live controller, or null.
     static FacebookController* Instance();
+    // Whether a login could be asked for now: a controller lives and the social service has an
+    // address (taken from the score server's when it came late).
+    static bool LoginPossible();
+    // The service refused the token: the player's social id, name and pictures go back to "not
+    // logged in", so the login is offered again. Rewards already paid (the saved gift flag
+    // SaveBonusFacebook, the share hero) stay.
+    static void ForgetLogin();
 
     void Awake() override;
     void Update() override;

@@ -29,9 +29,17 @@ void MessageInviteFB::StartShowMessage() {
     DialogHelpers::SetText(textNote.get(), "menuNoteInvite");
     if (Text* note = textNote.get()) note->font = FontRole::B;
     DialogHelpers::SetText(textButton.get(), "menuButtonInvite");
+    Update();
+}
+
+bool MessageInviteFB::InvitePossible() { return SocialNetwork::IsLoggedIn() || FacebookController::LoginPossible(); }
+
+void MessageInviteFB::Update() {
+    if (Button* b = buttonInvite.get()) b->SetInteractable(InvitePossible());
 }
 
 void MessageInviteFB::ButtonInviteClick() {
+    if (!InvitePossible()) return;  // the button is greyed then; a key press finds nothing to do either
     SendInvite(true);
     ButtonCloseClick();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The invite dialog of the main page: every friend invited pays coinBonusInvite coins, within the
-// day's allowance coinMaxInvite.
+// day's allowance coinMaxInvite. Its invite button is greyed while no login could be asked for
+// (no social service) and the player is not logged in; it comes alive once the service has an
+// address.
 #include "platform/core/component.h"
 #include "platform/social/social_network.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace rl {
@@ -10,6 +13,7 @@ namespace rl {
 class MessageInviteFB : public Behaviour<MessageInviteFB> {
 public:
     Handle<Text> textTitle, textNote, textButton;
+    Handle<Button> buttonInvite;
 
     void StartShowMessage();
     // Sends the invitation with the reward and closes.
@@ -21,10 +25,13 @@ public:
     // The invitation's answer: the ids in its "to" (separated by ",") × coinBonusInvite, at most
     // coinMaxInvite, paid and saved; the allowance shrinks by the same. Anything else pays nothing.
     static void RewardInviteFB(const SocialNetwork::Result& result);
+    // Whether an invitation could go out now (logged in, or a login could be asked for).
+    static bool InvitePossible();
 
     static void RegisterOperations();
     void Awake() override { RegisterOperations(); }
-    void RemapRefs(const RefRemapper& r) override { r(textTitle), r(textNote), r(textButton); }
+    void Update() override;
+    void RemapRefs(const RefRemapper& r) override { r(textTitle), r(textNote), r(textButton), r(buttonInvite); }
 };
 
 }  // namespace rl

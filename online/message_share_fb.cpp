@@ -2,6 +2,7 @@
 
 #include "core/modules.h"
 #include "frontend/dialog_helpers.h"
+#include "online/facebook_controller.h"
 #include "platform/animation/operation_registry.h"
 #include "platform/core/game_object.h"
 
@@ -12,9 +13,17 @@ void MessageShareFB::StartShowMessage() {
     DialogHelpers::SetText(textNote.get(), "menuNoteShare");
     if (Text* note = textNote.get()) note->font = FontRole::B;
     DialogHelpers::SetText(textButton.get(), "menuButtonShare");
+    Update();
+}
+
+bool MessageShareFB::SharePossible() { return SocialNetwork::IsLoggedIn() || FacebookController::LoginPossible(); }
+
+void MessageShareFB::Update() {
+    if (Button* b = buttonShare.get()) b->SetInteractable(SharePossible());
 }
 
 void MessageShareFB::ButtonShareClick() {
+    if (!SharePossible()) return;  // the button is greyed then; a key press finds nothing to do either
     Modules::ClickShareFB();
     ButtonCloseClick();
 }

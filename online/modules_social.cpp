@@ -37,8 +37,9 @@ bool Modules::CheckReceivedFB() {
     return std::find(listHeroUnlock.begin(), listHeroUnlock.end(), codeHeroReward) != listHeroUnlock.end();
 }
 
-void Modules::RewardShareFB(const SocialNetwork::Result&) {
-    if (CheckReceivedFB()) return;
+void Modules::RewardShareFB(const SocialNetwork::Result& result) {
+    // Only a share the service took pays: a refused or lost one leaves the reward to the next try.
+    if (!result.error.empty() || CheckReceivedFB()) return;
     listHeroUnlock.push_back(codeHeroReward);
     SaveListHeroUnlock();
 }

@@ -79,6 +79,7 @@ GameObject* Wire(DailyRecordDialog* c, const Parts& p) {
     c->messageBox = p.dialog.root;
     c->parentContent = p.content;
     c->imageButApplyCancel = p.applyCancel->gameObject()->GetComponent<Image>();
+    c->butApplyCancel = p.applyCancel;
     c->colorApply = look::kGreen;
     c->colorCancel = look::kRed;
     c->textTitle = p.dialog.title;

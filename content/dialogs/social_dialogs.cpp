@@ -37,6 +37,7 @@ GameObject* BuildShare(GameObject* canvas) {
     go->onClick.AddListener(share, &MessageShareFB::ButtonShareClick);
     ConfirmOnKey(d.root, go);
     share->textButton = ButtonLabel(go);
+    share->buttonShare = go;
     AddCloseButton(d.panel)->onClick.AddListener(share, &MessageShareFB::ButtonCloseClick);
     d.root->SetActive(false);
     return d.root;
@@ -56,6 +57,7 @@ GameObject* BuildInvite(GameObject* canvas) {
     go->onClick.AddListener(invite, &MessageInviteFB::ButtonInviteClick);
     ConfirmOnKey(d.root, go);
     invite->textButton = ButtonLabel(go);
+    invite->buttonInvite = go;
     AddCloseButton(d.panel)->onClick.AddListener(invite, &MessageInviteFB::ButtonCloseClick);
     d.root->SetActive(false);
     return d.root;

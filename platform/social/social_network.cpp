@@ -33,6 +33,7 @@ SocialNetwork::Result FromRequest(const HttpRequest& request) {
     result.rawResult = request.text();
     result.texture = request.texture();
     result.error = request.error();
+    result.status = request.responseCode();
     if (!result.rawResult.empty()) {
         nlohmann::json parsed = nlohmann::json::parse(result.rawResult, nullptr, false);
         if (parsed.is_object()) {
@@ -66,6 +67,24 @@ std::string Joined(const std::vector<std::string>& parts) {
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : ",") + p;
     return out;
+}
+
+// The service no longer knows the token: the player is logged out, and the game hears of it.
+void DropLogin() {
+    S().token.reset();
+    S().permissions.clear();
+    if (const std::function<void()> told = SocialNetwork::loginLost) told();
+}
+
+// The end of a request sent with the current token (if any). A 401 for that very token drops the
+// login before the callback runs; one for a token since replaced by a new login changes nothing.
+std::function<void(const HttpRequest&)> Finish(SocialNetwork::Callback callback) {
+    const std::string sent = S().token ? S().token->tokenString : std::string();
+    return [callback = std::move(callback), sent](const HttpRequest& request) {
+        SocialNetwork::Result result = FromRequest(request);
+        if (result.status == 401 && !sent.empty() && S().token && S().token->tokenString == sent) DropLogin();
+        if (callback) callback(result);
+    };
 }
 
 SocialNetwork::FormFields WithToken(SocialNetwork::FormFields fields) {
@@ -166,9 +185,7 @@ std::string SocialNetwork::GraphUrl(const std::string& path) {
 void SocialNetwork::API(const std::string& path, Method method, Callback callback, const FormFields& formData) {
     if (S().endpoints.graph.empty()) return Answer(callback, Failure("the social network is not configured"));
     if (path.empty() || path.front() != '/') return Answer(callback, Failure("a graph path starts with '/'"));
-    auto finish = [callback](const HttpRequest& request) {
-        if (callback) callback(FromRequest(request));
-    };
+    auto finish = Finish(callback);
     const std::string plainPath = path.substr(0, path.find('?'));
     if (method == Method::POST)
         return Start(HttpRequest::PostForm(S().endpoints.graph + path, WithToken(formData)), finish);
@@ -185,9 +202,7 @@ void SocialNetwork::ShareLink(const std::string& contentUrl, const std::string& 
                                                                 {"title", title},
                                                                 {"description", description},
                                                                 {"picture", pictureUrl}})),
-          [callback](const HttpRequest& request) {
-              if (callback) callback(FromRequest(request));
-          });
+          Finish(callback));
 }
 
 void SocialNetwork::AppRequest(const std::string& message, const std::vector<std::string>& to, int maxRecipients,
@@ -198,9 +213,7 @@ void SocialNetwork::AppRequest(const std::string& message, const std::vector<std
                                                                       {"max_recipients", std::to_string(maxRecipients)},
                                                                       {"data", data},
                                                                       {"title", title}})),
-          [callback](const HttpRequest& request) {
-              if (callback) callback(FromRequest(request));
-          });
+          Finish(callback));
 }
 
 void SocialNetwork::Poll() {
@@ -239,6 +252,7 @@ void SocialNetwork::Reset() {
     s.endpoints = {};
     ++s.generation;
     loginPrompt = nullptr;
+    loginLost = nullptr;
 }
 
 }  // namespace rl

@@ -5,7 +5,9 @@
 // once per frame by whoever uses the network), never inside the call itself, and never after
 // Reset(). The login asks for the player's display name through `loginPrompt` (the game's login
 // dialog); the name is cleaned (control characters removed, length limited) before it is sent.
-// Login state lives for the process. Game thread only.
+// Login state lives for the process, or until the service refuses the token (HTTP 401: it was
+// restarted and forgot its sessions): the login is then dropped and `loginLost` told, before the
+// refused request's callback runs. Game thread only.
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@ public:
     };
     struct Result {
         std::string error;               // empty on success
+        long status = 0;                 // HTTP status (0: no answer from the service)
         std::string rawResult;           // the answer's text (empty for a picture)
         nlohmann::json resultDictionary;  // the decoded answer when it is a JSON object, else null
         TexturePtr texture;              // a picture answer
@@ -42,6 +45,8 @@ public:
     static void Configure(Endpoints endpoints);
     static const Endpoints& endpoints();
     static inline NamePrompt loginPrompt;
+    // Runs when the service has refused the current token and the login is dropped.
+    static inline std::function<void()> loginLost;
 
     static void Init(std::function<void()> onInitComplete);
     static void ActivateApp();

@@ -17,6 +17,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/render/texture.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -109,6 +110,7 @@ protected:
         c.textNoContent = none;
         c.textApplyCancel = label;
         c.imageButApplyCancel = button;
+        c.butApplyCancel = button->gameObject()->AddComponent<Button>();
         c.colorApply = kApply;
         c.colorCancel = kCancel;
     }
@@ -146,6 +148,7 @@ protected:
 
     bool Offered() const { return content->activeSelf() && !noContent->gameObject()->activeSelf(); }
     bool DropState() const { return buttonText->text() == DialogTexts::Get("menuCancel"); }
+    bool ButtonLive() const { return dialog->butApplyCancel->interactable; }
     static std::string Saved(const char* key) { return SaveLoadData::LoadData(key, true); }
 
     testing::StandInServer server;
@@ -167,6 +170,7 @@ TEST_P(MissionsDialogsTest, TheFirstRecordAfterStartUpIsTakenWithoutAClick) {
     EXPECT_TRUE(Offered());
     EXPECT_TRUE(DropState());
     EXPECT_EQ(buttonImage->color, kCancel);
+    EXPECT_TRUE(ButtonLive());
     if (K().use == &Modules::dataMissionsUse) {
         EXPECT_EQ(Modules::totalItemMissions, 3);
         EXPECT_EQ(Modules::indexBonusMissions, 0);
@@ -191,11 +195,13 @@ TEST_P(MissionsDialogsTest, AFinishedRecordIsNotOfferedAgainUntilAStartUpOnAnoth
     K().finish();
     ASSERT_EQ(*K().use, "");
 
-    // The server keeps sending the finished record: nothing is offered, and the button closes.
+    // The server keeps sending the finished record: nothing is offered, and the button is greyed
+    // (a press that gets through only closes).
     BackToMenu();
     EXPECT_FALSE(Offered());
     EXPECT_FALSE(DropState());
     EXPECT_EQ(buttonImage->color, kApply);
+    EXPECT_FALSE(ButtonLive());
     box->SetActive(true);
     click();
     EXPECT_FALSE(box->activeSelf());
@@ -210,6 +216,7 @@ TEST_P(MissionsDialogsTest, AFinishedRecordIsNotOfferedAgainUntilAStartUpOnAnoth
     Restart();
     BackToMenu();
     EXPECT_TRUE(Offered());
+    EXPECT_TRUE(ButtonLive());
     EXPECT_EQ(*K().use, K().record);  // the first offer of the start-up, taken at once
 }
 
@@ -229,6 +236,7 @@ TEST_P(MissionsDialogsTest, ADroppedRecordIsOfferedAgainAndWaitsForTheClick) {
     EXPECT_EQ(*K().use, "");  // not taken by itself any more
     EXPECT_EQ(buttonText->text(), DialogTexts::Get("menuApply"));
     EXPECT_EQ(buttonImage->color, kApply);
+    EXPECT_TRUE(ButtonLive());
 
     click();  // apply
     EXPECT_EQ(*K().use, K().record);
@@ -248,7 +256,7 @@ TEST_P(MissionsDialogsTest, ADroppedRecordIsOfferedAgainAndWaitsForTheClick) {
     EXPECT_TRUE(DropState());
 }
 
-TEST_P(MissionsDialogsTest, NoUsableAnswerShowsNothingAndTheButtonCloses) {
+TEST_P(MissionsDialogsTest, NoUsableAnswerShowsNothingAndGreysTheButton) {
     const std::string answers[] = {"null", "", "1;2;3", K().wrongShape, "unreachable"};
     for (const std::string& answer : answers) {
         SCOPED_TRACE(answer);
@@ -263,6 +271,7 @@ TEST_P(MissionsDialogsTest, NoUsableAnswerShowsNothingAndTheButtonCloses) {
         EXPECT_FALSE(Offered());
         EXPECT_TRUE(noContent->gameObject()->activeSelf());
         EXPECT_FALSE(DropState());
+        EXPECT_FALSE(ButtonLive());
         EXPECT_TRUE(*K().autoGet);  // still waiting for a first record
         box->SetActive(true);
         click();
@@ -279,11 +288,13 @@ TEST_P(MissionsDialogsTest, ARecordMissedAtStartUpComesWhenTheDialogOpens) {
     BackToMenu();
     ASSERT_FALSE(Offered());
     ASSERT_TRUE(*K().autoGet);
+    EXPECT_FALSE(ButtonLive());
 
     UseServer();  // the server is back
     box->SetActive(true);
     ASSERT_TRUE(RunUntil([] { return *K().use == K().record; }, 3.0));
     EXPECT_TRUE(Offered());
+    EXPECT_TRUE(ButtonLive());
     EXPECT_TRUE(DropState());  // still the start-up's first record: taken without a click
     EXPECT_EQ(Saved(K().saveKey), K().record);
     EXPECT_EQ(server.Forms(K().script).size(), 1u);

@@ -8,8 +8,10 @@
 
 #include "online/facebook_controller.h"
 #include "online/message_invite_fb.h"
+#include "online/message_share_fb.h"
 #include "online_fixture.h"
 #include "platform/social/social_network.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "server/score_server.h"
@@ -44,11 +46,11 @@ protected:
         SocialNetwork::Reset();
         dir = std::filesystem::temp_directory_path() / ("rushline-social-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
-        server::ServerConfig config;
         config.port = 0;
         config.database = (dir / "scores.sqlite").string();
         config.workerThreads = 2;
         config.keepAliveSeconds = 1;
+        config.keepAliveRequests = 1;  // no idle connection for a stop to wait for (RestartService)
         config.seedPlayers = true;  // the shipped seed players are every new player's friends
         config.accessLog = [this](std::string_view line) {
             std::lock_guard<std::mutex> lock(logMutex);
@@ -73,12 +75,20 @@ protected:
         c->panelListFriend = ListTemplate();
         return c;
     }
+    // The service stopped and started again on its address: it has forgotten every login.
+    void RestartService() {
+        config.port = scores->Port();
+        scores.reset();
+        scores = std::make_unique<server::ScoreServer>(config);
+        scores->Start();
+    }
     bool LogIn(FacebookController* c) {
         c->FBlogin();
         return RunUntil([] { return Modules::fbID != "Null" && Modules::fbMyAvatar && Modules::fbName != "Null"; });
     }
 
     std::filesystem::path dir;
+    server::ServerConfig config;
     std::unique_ptr<server::ScoreServer> scores;
     std::optional<std::string> typedName = std::string("Robin\x07 Hood");
     int prompts = 0;
@@ -228,6 +238,72 @@ TEST_F(FacebookControllerTest, SharingUnlocksTheRewardHeroOnce) {
     ASSERT_TRUE(RunUntil([] { return SocialNetwork::pendingCount() == 0; }));
     EXPECT_EQ(std::count(Modules::listHeroUnlock.begin(), Modules::listHeroUnlock.end(), "002"), 1);
     EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(FacebookControllerTest, ATokenTheRestartedServiceRefusesEndsTheLoginButKeepsWhatWasPaid) {
+    Modules::linkChange = scores->BaseUrl() + "Others/ChangeLink.php";
+    Modules::linkIconGame = scores->BaseUrl() + "Others/Icons/IconBrisklark.png";
+    Modules::coinMaxInvite = 5000;
+    FacebookController* c = Controller();
+    ASSERT_TRUE(LogIn(c));
+    ASSERT_EQ(Modules::totalCoin, 10000);
+    struct Action {
+        const char* name;
+        std::function<void()> run;
+        std::function<bool()> paid;  // its own reward
+    };
+    const Action actions[] = {
+        {"share", [] { Modules::ClickShareFB(); }, [] { return Modules::CheckReceivedFB(); }},
+        {"invite", [] { MessageInviteFB::SendInvite(true); }, [] { return Modules::totalCoin > 10000; }},
+    };
+    for (const Action& a : actions) {
+        SCOPED_TRACE(a.name);
+        RestartService();
+        const int asked = prompts;
+        a.run();  // sent with the token the service no longer knows: HTTP 401
+        ASSERT_TRUE(RunUntil([] { return !SocialNetwork::IsLoggedIn() && SocialNetwork::pendingCount() == 0; }));
+        EXPECT_EQ(prompts, asked);
+        EXPECT_EQ(Modules::fbID, "Null");  // the leaderboards offer the login again
+        EXPECT_EQ(Modules::fbLinkAvatar, "Null");
+        EXPECT_FALSE(Modules::fbMyAvatar);
+        EXPECT_FALSE(a.paid());  // a refused share or invitation pays nothing
+        EXPECT_EQ(Modules::bonusFacebook, "Yes");  // the login gift stays paid
+        EXPECT_EQ(SaveLoadData::LoadData("SaveBonusFacebook", true), "Yes");
+
+        // The next try asks for the login, pays no second gift, and goes through.
+        a.run();
+        ASSERT_TRUE(RunUntil([&] { return a.paid() && Modules::fbMyAvatar && SocialNetwork::pendingCount() == 0; }));
+        EXPECT_EQ(prompts, asked + 1);
+        EXPECT_EQ(Modules::fbID, SocialNetwork::CurrentAccessToken()->userId);
+        if (std::string(a.name) == "share") {
+            EXPECT_EQ(Modules::totalCoin, 10000);
+        }
+    }
+    EXPECT_EQ(Modules::totalCoin, 15000);  // the gift once, then one invitation's allowance
+}
+
+TEST_F(FacebookControllerTest, ShareAndInviteButtonsAreGreyedUntilTheSocialServiceCanBeReached) {
+    Modules::linkPost.clear();  // started without a score server
+    Controller();
+    GameObject* dialogs = GameObject::Create("Dialogs");
+    auto* share = dialogs->AddComponent<MessageShareFB>();
+    share->buttonShare = GameObject::Create("ButShare", dialogs)->AddComponent<Button>();
+    auto* invite = dialogs->AddComponent<MessageInviteFB>();
+    invite->buttonInvite = GameObject::Create("ButInvite", dialogs)->AddComponent<Button>();
+    share->StartShowMessage();
+    invite->StartShowMessage();
+    EXPECT_FALSE(share->buttonShare->interactable);
+    EXPECT_FALSE(invite->buttonInvite->interactable);
+    std::string why;
+    EXPECT_FALSE(share->buttonShare->ScriptClick(why));
+    Frames(2);
+    EXPECT_FALSE(share->buttonShare->interactable);
+
+    UseServer(scores->BaseUrl());  // the server came late: the dialogs on show come alive
+    Frames(1);
+    EXPECT_TRUE(share->buttonShare->interactable);
+    EXPECT_TRUE(invite->buttonInvite->interactable);
+    EXPECT_EQ(prompts, 0);
 }
 
 // A graph whose own-score answer the test sets; it records the posted scores.
