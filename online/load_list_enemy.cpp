@@ -98,10 +98,14 @@ void LoadListEnemy::PostScoreWorld() {
         return;
     }
     const float best = Modules::totalScore;
-    readId_ = StartCoroutine(ScoreRequests::GetScoreCountry([this, best](const std::string& answer) {
-        readId_ = 0;
-        AppendOpponents(answer, best);
-    }));
+    // The server leaves the player's own row out; an older one that does not, is covered by
+    // OpponentList::DropOwnRows when the run starts.
+    readId_ = StartCoroutine(ScoreRequests::GetScoreCountry(
+        [this, best](const std::string& answer) {
+            readId_ = 0;
+            AppendOpponents(answer, best);
+        },
+        ScoreRequests::OwnRow::leftOut));
 }
 
 // Friend opponents come from the social-network controller: without a login (or a controller)

@@ -128,29 +128,31 @@ void NetworkManager::WaitForOpponents() {
 void NetworkManager::AskWorld() {
     worldAsked_ = true;
     const float best = Modules::totalScore;
-    StartCoroutine(ScoreRequests::GetScore([this, best](const std::string& answer) {
-        // An empty answer is a failed request: say so, and ask again a while later.
-        offline_ = answer.empty();
-        if (offline_) {
-            worldAsked_ = false;
-            waited_ = 0.0f;
-        }
-        // The country list may have brought rivals meanwhile; those stay.
-        if (RivalCount() > 0) return;
-        if (!ScoreRows::IsNoData(answer)) {
-            Modules::fbHighScore.clear();
-            Modules::fbNameEnemy.clear();
-            Modules::fbAvatarEnemy.clear();
-            LoadListEnemy::AppendOpponents(answer, best);
-        }
-        // Read, and nobody above the player's best (or no rows at all): say so rather than keep
-        // searching, and look again at a calmer pace.
-        nobody_ = !offline_ && RivalCount() == 0;
-        if (nobody_) {
-            worldAsked_ = false;
-            waited_ = -3.0f * timeWorld;
-        }
-    }));
+    StartCoroutine(ScoreRequests::GetScore(
+        [this, best](const std::string& answer) {
+            // An empty answer is a failed request: say so, and ask again a while later.
+            offline_ = answer.empty();
+            if (offline_) {
+                worldAsked_ = false;
+                waited_ = 0.0f;
+            }
+            // The country list may have brought rivals meanwhile; those stay.
+            if (RivalCount() > 0) return;
+            if (!ScoreRows::IsNoData(answer)) {
+                Modules::fbHighScore.clear();
+                Modules::fbNameEnemy.clear();
+                Modules::fbAvatarEnemy.clear();
+                LoadListEnemy::AppendOpponents(answer, best);
+            }
+            // Read, and nobody above the player's best (or no rows at all): say so rather than keep
+            // searching, and look again at a calmer pace.
+            nobody_ = !offline_ && RivalCount() == 0;
+            if (nobody_) {
+                worldAsked_ = false;
+                waited_ = -3.0f * timeWorld;
+            }
+        },
+        ScoreRequests::OwnRow::leftOut));
 }
 
 void NetworkManager::FillRooms() {

@@ -1,10 +1,12 @@
 #pragma once
 // The player's own row among the opponents of a run (Modules::fbNameEnemy / fbHighScore /
-// fbAvatarEnemy). The tables the opponents are read from list the player's own posted row too, and
-// a run races the others only. The score server answers rows without their user ids, so the row
-// the server keeps for the game's user id is known by what the game last stored under it (name,
-// avatar and score as the server answers them); once logged in to the social network, the avatar
-// is the player's picture address, which names the player's social user id, and identifies the
+// fbAvatarEnemy). A run races the others only. The opponent reads send the game's user id and the
+// score server leaves that player's row out of its answer; a server that predates this lists the
+// player's own posted row too, and this is what catches it then. Rows carry no user ids, so the
+// row the server keeps for the game's user id is known by what the game last stored under it
+// (name, avatar and score as the server answers them; a higher best the server kept from an
+// earlier install is not caught this way); once logged in to the social network, the avatar is
+// the player's picture address, which names the player's social user id, and identifies the
 // player's rows by itself. (Friend opponents carry user ids and are matched by them where they
 // are read: FacebookController.)
 #include <optional>

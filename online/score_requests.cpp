@@ -39,10 +39,15 @@ ScoreRequests::Form ScoreRequests::PostScoreForm(std::string_view deviceId) {
     };
 }
 
-ScoreRequests::Form ScoreRequests::TableForm(bool withCountry) {
+ScoreRequests::Form ScoreRequests::TableForm(bool withCountry, OwnRow own) {
     Form form{{std::string(p::kFieldTable), std::string(p::kScoreTable)},
               {std::string(p::kFieldLimit), std::to_string(p::kTableLimit)}};
     if (withCountry) form.emplace_back(std::string(p::kFieldCountry), SavedCountry());
+    // Without a device identifier nothing was ever posted, so there is no row to leave out.
+    if (own == OwnRow::leftOut) {
+        const std::string& deviceId = DeviceIdentifier::Get();
+        if (deviceId != p::kNullValue) form.emplace_back(std::string(p::kFieldIdUser), deviceId);
+    }
     return form;
 }
 
@@ -90,12 +95,13 @@ Routine ScoreRequests::PostScore(bool& statusPost) {
     OpponentList::RememberPost(name, avatar, score);
 }
 
-Routine ScoreRequests::GetScore(AnswerFn onAnswer) {
-    co_await PostForm(Modules::linkGet, TableForm(false), Modules::requestTime, Modules::maxTime, std::move(onAnswer));
+Routine ScoreRequests::GetScore(AnswerFn onAnswer, OwnRow own) {
+    co_await PostForm(Modules::linkGet, TableForm(false, own), Modules::requestTime, Modules::maxTime,
+                      std::move(onAnswer));
 }
 
-Routine ScoreRequests::GetScoreCountry(AnswerFn onAnswer) {
-    co_await PostForm(Modules::linkGetCountry, TableForm(true), Modules::requestTime, Modules::maxTime,
+Routine ScoreRequests::GetScoreCountry(AnswerFn onAnswer, OwnRow own) {
+    co_await PostForm(Modules::linkGetCountry, TableForm(true, own), Modules::requestTime, Modules::maxTime,
                       std::move(onAnswer));
 }
 

@@ -29,8 +29,14 @@ public:
     // The post's fields, in the server's order: table, idUser, name, avatar, score, country, win,
     // lose, fail (from Modules; failNow has no event raising it, so it normally goes as "0").
     static Form PostScoreForm(std::string_view deviceId);
-    // The fields of a table read: table and limit "30", plus the saved country for the country table.
-    static Form TableForm(bool withCountry);
+    // Whether a table read asks the server to leave the game's own row out (the opponent reads) or
+    // to keep it (the leaderboards, which show the player among the others).
+    enum class OwnRow { kept, leftOut };
+
+    // The fields of a table read: table and limit "30", plus the saved country for the country
+    // table, plus idUser (the device identifier the posts use) when the own row is left out and
+    // there is one. A server that does not know the field answers with the own row.
+    static Form TableForm(bool withCountry, OwnRow own = OwnRow::kept);
 
     // Waits for `request` by the common pacing rule.
     static Routine Pace(std::shared_ptr<HttpRequest> request, float requestTime, float maxTime);
@@ -44,8 +50,9 @@ public:
     // the player's own row (OpponentList), which the opponents of a run leave out.
     static Routine PostScore(bool& statusPost);
     // The world, country and multiplayer tables: the raw answer (see ScoreRows for reading it).
-    static Routine GetScore(AnswerFn onAnswer);
-    static Routine GetScoreCountry(AnswerFn onAnswer);
+    // Opponent reads pass OwnRow::leftOut.
+    static Routine GetScore(AnswerFn onAnswer, OwnRow own = OwnRow::kept);
+    static Routine GetScoreCountry(AnswerFn onAnswer, OwnRow own = OwnRow::kept);
     static Routine GetDataMultiplayer(AnswerFn onAnswer);
 
     // Whether a mission (6 fields) or challenge (5 fields) answer has the record's shape:

@@ -63,14 +63,15 @@ ON CONFLICT (tbl, id_user) DO UPDATE SET
                                                 - LEAST(p.fail + EXCLUDED.fail, 2147483647)))
 )sql",
                       {kText, kText, kText, kText, kText, kInt4, kInt8, kInt8, kInt8, kInt8}, 10};
+// The left-out id is bound as '' to leave out nobody: a stored id is never empty.
 constexpr Prepared kWorld{"world",
-                          "SELECT name, avatar, best FROM players WHERE tbl = $1 "
+                          "SELECT name, avatar, best FROM players WHERE tbl = $1 AND id_user <> $3 "
                           "ORDER BY best DESC, best_at, id_user LIMIT $2",
-                          {kText, kInt8}, 2};
+                          {kText, kInt8, kText}, 3};
 constexpr Prepared kCountry{"country",
                             "SELECT name, avatar, best FROM players WHERE tbl = $1 AND country = $2 "
-                            "ORDER BY best DESC, best_at, id_user LIMIT $3",
-                            {kText, kText, kInt8}, 3};
+                            "AND id_user <> $4 ORDER BY best DESC, best_at, id_user LIMIT $3",
+                            {kText, kText, kInt8, kText}, 4};
 constexpr Prepared kMultiplayer{"multiplayer",
                                 "SELECT name, avatar, race_points FROM players "
                                 "WHERE tbl = $1 AND win + lose + fail > 0 "
@@ -247,15 +248,17 @@ void PostgresScoreStore::Post(const PlayerPost& post) {
                     false);
 }
 
-std::vector<ScoreRow> PostgresScoreStore::World(std::string_view table, int limit) {
-    auto connection = pool_.Acquire();
-    return ReadRows(connection->Run(kWorld, {std::string(table), std::to_string(limit)}, true));
-}
-
-std::vector<ScoreRow> PostgresScoreStore::Country(std::string_view table, std::string_view country, int limit) {
+std::vector<ScoreRow> PostgresScoreStore::World(std::string_view table, int limit, std::string_view leaveOut) {
     auto connection = pool_.Acquire();
     return ReadRows(
-        connection->Run(kCountry, {std::string(table), std::string(country), std::to_string(limit)}, true));
+        connection->Run(kWorld, {std::string(table), std::to_string(limit), std::string(leaveOut)}, true));
+}
+
+std::vector<ScoreRow> PostgresScoreStore::Country(std::string_view table, std::string_view country, int limit,
+                                                  std::string_view leaveOut) {
+    auto connection = pool_.Acquire();
+    return ReadRows(connection->Run(
+        kCountry, {std::string(table), std::string(country), std::to_string(limit), std::string(leaveOut)}, true));
 }
 
 std::vector<ScoreRow> PostgresScoreStore::Multiplayer(std::string_view table, int limit) {

@@ -112,6 +112,12 @@ std::string CheckedCountry(const FormFields& form) {
     return country;
 }
 
+// The player a table read leaves out: the optional idUser, checked like a post's; empty when not sent.
+std::string LeftOutUser(const FormFields& form) {
+    if (!form.Find(p::kFieldIdUser)) return {};
+    return form.Visible(p::kFieldIdUser, kMaxIdUser);
+}
+
 std::string CheckedAvatar(const FormFields& form) {
     std::string avatar = form.Text(p::kFieldAvatar, kMaxAvatar);
     if (avatar != p::kNullValue && !StartsWithNoCase(avatar, "http://") && !StartsWithNoCase(avatar, "https://"))
@@ -137,13 +143,17 @@ std::string Printable(std::string_view text, std::size_t max) {
 }
 
 // A request target as the access log may show it: the social service's access tokens travel in
-// the query of its reads, and a secret never goes into a log.
+// the query of its reads, and a secret never goes into a log. The game sends its device id in
+// form bodies only, but it is what a post is keyed by, so a client that puts it in the query
+// does not get it logged either.
 std::string WithoutSecrets(std::string target) {
-    static constexpr std::string_view kKey = "access_token=";
-    for (size_t at = target.find(kKey); at != std::string::npos; at = target.find(kKey, at + 1)) {
-        const size_t start = at + kKey.size();
-        const size_t end = target.find('&', start);
-        target.replace(start, (end == std::string::npos ? target.size() : end) - start, "-");
+    static constexpr std::string_view kKeys[] = {"access_token=", "idUser="};
+    for (std::string_view key : kKeys) {
+        for (size_t at = target.find(key); at != std::string::npos; at = target.find(key, at + 1)) {
+            const size_t start = at + key.size();
+            const size_t end = target.find('&', start);
+            target.replace(start, (end == std::string::npos ? target.size() : end) - start, "-");
+        }
     }
     return target;
 }
@@ -403,16 +413,18 @@ std::string ScoreServer::Impl::PostScore(const FormFields& form) {
 std::string ScoreServer::Impl::GetScore(const FormFields& form) {
     std::string table = form.Token(p::kFieldTable, kMaxTable);
     auto limit = static_cast<int>(form.Integer(p::kFieldLimit, 1, kMaxLimit));
+    std::string leaveOut = LeftOutUser(form);
     if (!ServesScores(table)) return std::string(p::kNoData);
-    return RowsAnswer(store->World(table, limit));
+    return RowsAnswer(store->World(table, limit, leaveOut));
 }
 
 std::string ScoreServer::Impl::GetScoreCountry(const FormFields& form) {
     std::string table = form.Token(p::kFieldTable, kMaxTable);
     auto limit = static_cast<int>(form.Integer(p::kFieldLimit, 1, kMaxLimit));
     std::string country = CheckedCountry(form);
+    std::string leaveOut = LeftOutUser(form);
     if (!ServesScores(table)) return std::string(p::kNoData);
-    return RowsAnswer(store->Country(table, country, limit));
+    return RowsAnswer(store->Country(table, country, limit, leaveOut));
 }
 
 std::string ScoreServer::Impl::GetDataMultiplayer(const FormFields& form) {

@@ -51,10 +51,13 @@ public:
     // Inserts or updates the player (table, idUser): keeps the higher score, replaces name, avatar
     // and country, adds the counters. Throws StoreError.
     virtual void Post(const PlayerPost& post) = 0;
-    // Every player of the table by best score. At most `limit` rows, best first.
-    virtual std::vector<ScoreRow> World(std::string_view table, int limit) = 0;
-    // The players of the table whose country is `country`, ranked like World.
-    virtual std::vector<ScoreRow> Country(std::string_view table, std::string_view country, int limit) = 0;
+    // Every player of the table by best score, except the player `leaveOut` (empty: nobody; the
+    // game's opponent reads name themselves so they never race their own row). At most `limit`
+    // rows, best first.
+    virtual std::vector<ScoreRow> World(std::string_view table, int limit, std::string_view leaveOut) = 0;
+    // The players of the table whose country is `country`, ranked and left out like World.
+    virtual std::vector<ScoreRow> Country(std::string_view table, std::string_view country, int limit,
+                                          std::string_view leaveOut) = 0;
     // The players of the table who raced at least once, by race points.
     virtual std::vector<ScoreRow> Multiplayer(std::string_view table, int limit) = 0;
     // True when the database answers.

@@ -74,7 +74,7 @@ SeedPlayers SeedPlayers::Parse(std::string_view text, std::string_view origin) {
 }
 
 bool SeedPlayers::SeedIfEmpty(ScoreStore& store, const std::string& table) const {
-    if (players_.empty() || !store.World(table, 1).empty()) return false;
+    if (players_.empty() || !store.World(table, 1, {}).empty()) return false;
     for (PlayerPost post : players_) {
         post.table = table;
         post.postedAtMicros = 0;

@@ -51,11 +51,12 @@ ON CONFLICT (tbl, id_user) DO UPDATE SET
                                          - MIN(fail + excluded.fail, 2147483647)))
 )sql";
 
+// The left-out id is bound as '' to leave out nobody: a stored id is never empty.
 constexpr const char* kWorldSql =
-    "SELECT name, avatar, best FROM players WHERE tbl = ?1 "
+    "SELECT name, avatar, best FROM players WHERE tbl = ?1 AND id_user <> ?3 "
     "ORDER BY best DESC, best_at, id_user LIMIT ?2";
 constexpr const char* kCountrySql =
-    "SELECT name, avatar, best FROM players WHERE tbl = ?1 AND country = ?2 "
+    "SELECT name, avatar, best FROM players WHERE tbl = ?1 AND country = ?2 AND id_user <> ?4 "
     "ORDER BY best DESC, best_at, id_user LIMIT ?3";
 constexpr const char* kMultiplayerSql =
     "SELECT name, avatar, race_points FROM players WHERE tbl = ?1 AND win + lose + fail > 0 "
@@ -91,7 +92,9 @@ public:
         return stmt_;
     }
     void Text(int index, std::string_view value) {
-        if (sqlite3_bind_text(stmt_, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC) != SQLITE_OK)
+        // A null pointer would bind SQL NULL; an empty value is still text.
+        const char* text = value.data() ? value.data() : "";
+        if (sqlite3_bind_text(stmt_, index, text, static_cast<int>(value.size()), SQLITE_STATIC) != SQLITE_OK)
             Fail(db_, "bind");
     }
     void Int(int index, int64_t value) {
@@ -360,22 +363,25 @@ void SqliteScoreStore::WriteBatch(const std::vector<PendingPost*>& batch) {
     }
 }
 
-std::vector<ScoreRow> SqliteScoreStore::World(std::string_view table, int limit) {
+std::vector<ScoreRow> SqliteScoreStore::World(std::string_view table, int limit, std::string_view leaveOut) {
     auto connection = pool_.Acquire();
     Statement& s = connection->world;
     s.Begin();
     s.Text(1, table);
     s.Int(2, limit);
+    s.Text(3, leaveOut);
     return ReadRows(s);
 }
 
-std::vector<ScoreRow> SqliteScoreStore::Country(std::string_view table, std::string_view country, int limit) {
+std::vector<ScoreRow> SqliteScoreStore::Country(std::string_view table, std::string_view country, int limit,
+                                                std::string_view leaveOut) {
     auto connection = pool_.Acquire();
     Statement& s = connection->country;
     s.Begin();
     s.Text(1, table);
     s.Text(2, country);
     s.Int(3, limit);
+    s.Text(4, leaveOut);
     return ReadRows(s);
 }
 

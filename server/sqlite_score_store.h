@@ -22,8 +22,9 @@ public:
     ~SqliteScoreStore() override;
 
     void Post(const PlayerPost& post) override;
-    std::vector<ScoreRow> World(std::string_view table, int limit) override;
-    std::vector<ScoreRow> Country(std::string_view table, std::string_view country, int limit) override;
+    std::vector<ScoreRow> World(std::string_view table, int limit, std::string_view leaveOut) override;
+    std::vector<ScoreRow> Country(std::string_view table, std::string_view country, int limit,
+                                  std::string_view leaveOut) override;
     std::vector<ScoreRow> Multiplayer(std::string_view table, int limit) override;
     bool Ping() override;
 

@@ -1,9 +1,11 @@
 // Against the real score server, started in-process on a loopback port: a fresh server is seeded,
 // the game posts its best score and reads its opponents back.
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "online/load_list_enemy.h"
+#include "online/score_requests.h"
 #include "online_fixture.h"
 #include "server/score_server.h"
 
@@ -33,7 +35,7 @@ protected:
     std::filesystem::path dir;
 };
 
-TEST_F(EmbeddedServerTest, PostedScoreComesBackAmongTheSeededOpponents) {
+TEST_F(EmbeddedServerTest, PostedScoreIsStoredAndTheSeededPlayersAreTheOpponents) {
     server::ScoreServer scores(Config());
     scores.Start();
     UseServer(scores.BaseUrl());
@@ -43,9 +45,10 @@ TEST_F(EmbeddedServerTest, PostedScoreComesBackAmongTheSeededOpponents) {
     loader->CallStart();
     ASSERT_TRUE(RunUntil([] { return !Modules::fbHighScore.empty(); }));
     EXPECT_EQ(Modules::winNow, 0);  // the server said "Done"
-    // Country "Null": the seeded players at or above 9000, best first, then this player at 9000.
-    EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"Maya", "Theo", "Null"}));
-    EXPECT_EQ(Modules::fbHighScore, (std::vector<float>{18750.0f, 12400.0f, 9000.0f}));
+    // Country "Null": the seeded players at or above 9000, best first; this player's own row is
+    // left out by the server.
+    EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"Maya", "Theo"}));
+    EXPECT_EQ(Modules::fbHighScore, (std::vector<float>{18750.0f, 12400.0f}));
     scores.Stop();
 
     // A table that has players is not seeded again: the player's row and the seed stay single.
@@ -54,7 +57,13 @@ TEST_F(EmbeddedServerTest, PostedScoreComesBackAmongTheSeededOpponents) {
     UseServer(again.BaseUrl());
     loader->CallStart();
     ASSERT_TRUE(RunUntil([] { return !Modules::fbHighScore.empty(); }));
-    EXPECT_EQ(Modules::fbHighScore.size(), 3u);
+    EXPECT_EQ(Modules::fbHighScore.size(), 2u);
+    // The leaderboards' read keeps the player, once.
+    std::optional<std::string> board;
+    host->StartCoroutine(ScoreRequests::GetScoreCountry([&board](const std::string& answer) { board = answer; }));
+    ASSERT_TRUE(RunUntil([&board] { return board.has_value(); }));
+    EXPECT_EQ(*board, "Maya;Null;18750\nTheo;Null;12400\nNull;Null;9000\nPriya;Null;8650\nJonas;Null;5200\n"
+                      "Lena;Null;3100\nOskar;Null;1650\nInes;Null;820\nSam;Null;310\n");
 }
 
 }  // namespace

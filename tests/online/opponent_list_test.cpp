@@ -1,5 +1,6 @@
-// The player's own row is never an opponent: the tables list it (the game posts its best just
-// before reading them), and a run starts by leaving it out.
+// The player's own row is never an opponent: the game posts its best just before reading the
+// tables, the server leaves the row of the game's id out of an opponent read, and a run starts by
+// leaving out what still reads like the player's own (a server that predates the id).
 #include <filesystem>
 #include <random>
 #include <string>
@@ -71,8 +72,9 @@ TEST_F(OpponentListTest, TheFirstScoreToBeatIsNeverThePlayersOwnPostedRow) {
         Modules::countryEnemy = 1;
         auto* loader = GameObject::Create("ListResourcesGame")->AddComponent<LoadListEnemy>();
         loader->CallStart();
-        ASSERT_TRUE(RunUntil([] { return Modules::fbHighScore.size() == 9; }));  // 8 seed players without a country, and the player
-        ASSERT_EQ(Opponents().back(), (Entry{"No name", 150.0f, "Null"}));
+        // The 8 seed players without a country; the server leaves the player's own row out.
+        ASSERT_TRUE(RunUntil([] { return !Modules::fbHighScore.empty(); }));
+        ASSERT_EQ(Modules::fbHighScore.size(), 8u);
 
         // The run starts: the weakest player still ahead is the first to beat.
         EXPECT_FALSE(NetworkManager::TrimToRival());

@@ -1,12 +1,19 @@
 // The online rooms: which rival each room races, the dialog waiting for rivals and filling its
 // rooms, and joining a room.
+#include <filesystem>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "online/button_room.h"
+#include "online/load_list_enemy.h"
 #include "online/message_room.h"
 #include "online/network_manager.h"
+#include "online/opponent_list.h"
+#include "online/score_requests.h"
 #include "online_fixture.h"
+#include "server/score_server.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -173,6 +180,55 @@ TEST_F(RaceRoomsDialog, AWorldWithNobodyAheadSaysSoAndLooksAgainCalmly) {
     server.Answer("GetScoreRL.php", "avery;Null;20000\n");
     ASSERT_TRUE(RunUntil([this] { return manager->listRooms[0]->activeSelf(); }, 15.0));
     EXPECT_EQ(CardText(0, "TextName"), "AVERY");
+}
+
+TEST_F(RaceRoomsDialog, AHigherBestTheServerKeptFromAnEarlierInstallIsNeverARival) {
+    const auto dir = std::filesystem::temp_directory_path() / ("rushline-reinstall-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    {
+        server::ServerConfig config;
+        config.port = 0;
+        config.database = (dir / "scores.sqlite").string();
+        config.workerThreads = 2;
+        config.keepAliveSeconds = 1;
+        config.seedPlayers = true;
+        server::ScoreServer scores(config);
+        scores.Start();
+        UseServer(scores.BaseUrl());
+        Modules::countryEnemy = 1;
+        auto* loader = GameObject::Create("ListResourcesGame")->AddComponent<LoadListEnemy>();
+
+        // An earlier install on this device got to 25000.
+        Modules::totalScore = 25000.0f;
+        loader->CallStart();
+        ASSERT_TRUE(RunUntil([loader] { return loader->statusPost; }));
+        // Reinstalled: the same device, a fresh save with a lower best. The server keeps 25000, so
+        // the row it holds for the device does not read like the post just made.
+        OpponentList::ForgetPost();
+        Modules::totalScore = 19000.0f;
+        loader->CallStart();
+        ASSERT_TRUE(RunUntil([loader] { return loader->statusPost && !loader->IsInvoking("PostScoreWorld"); }));
+        std::optional<std::string> board;
+        host->StartCoroutine(ScoreRequests::GetScore([&board](const std::string& answer) { board = answer; }));
+        ASSERT_TRUE(RunUntil([&board] { return board.has_value(); }));
+        ASSERT_EQ(board->rfind("Null;Null;25000\nAvery;Null;20000\n", 0), 0u) << *board;  // the leaderboards
+
+        // Nobody of the player's country is above 19000, so the dialog takes the world's rivals:
+        // Avery, and not the player's own 25000.
+        manager->StartShowMessage();
+        ASSERT_TRUE(RunUntil([this] { return manager->listRooms[0]->activeSelf(); }));
+        RunUntil([] { return false; }, 0.3);  // a late answer would still land now
+        EXPECT_EQ(CardText(0, "TextName"), "AVERY");
+        EXPECT_FALSE(manager->listRooms[1]->activeSelf());
+        EXPECT_FALSE(manager->listRooms[2]->activeSelf());
+        EXPECT_EQ(Modules::fbHighScore, (std::vector<float>{20000.0f}));
+        EXPECT_EQ(rooms[0]->ClickButton(), 1);
+        EXPECT_EQ(Modules::nameEnemyOnline, "Avery");
+        EXPECT_TRUE(NetworkManager::TrimToRival());
+        EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"Avery"}));
+    }
+    OpponentList::ForgetPost();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

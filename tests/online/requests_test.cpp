@@ -114,8 +114,25 @@ TEST_F(RequestsTest, OpponentsAreReadOnlyAfterASuccessfulPost) {
     loader->CallStart();
     ASSERT_TRUE(RunUntil([] { return !Modules::fbHighScore.empty(); }));
     EXPECT_EQ(Modules::fbNameEnemy, (std::vector<std::string>{"a"}));
+    // An opponent read: the server is asked to leave this device's own row out.
     EXPECT_EQ(server.Forms("GetScoreCountryRL.php")[0],
-              (Fields{{"table", "useRushline"}, {"limit", "30"}, {"country", "Null"}}));
+              (Fields{{"table", "useRushline"},
+                      {"limit", "30"},
+                      {"country", "Null"},
+                      {"idUser", "a1b2c3d4e5f60718293a4b5c6d7e8f9012345678"}}));
+}
+
+TEST_F(RequestsTest, OnlyOpponentReadsOfADeviceWithAnIdentifierSendIt) {
+    using OwnRow = ScoreRequests::OwnRow;
+    const std::pair<std::string, std::string> own{"idUser", "a1b2c3d4e5f60718293a4b5c6d7e8f9012345678"};
+    // The leaderboards show the player among the others.
+    EXPECT_EQ(ScoreRequests::TableForm(false), (Fields{{"table", "useRushline"}, {"limit", "30"}}));
+    EXPECT_EQ(ScoreRequests::TableForm(true).size(), 3u);
+    EXPECT_EQ(ScoreRequests::TableForm(false, OwnRow::leftOut).back(), own);
+    EXPECT_EQ(ScoreRequests::TableForm(true, OwnRow::leftOut).back(), own);
+    // Without an identifier nothing was posted: nothing to leave out.
+    DeviceIdentifier::SetOverride("Null");
+    EXPECT_EQ(ScoreRequests::TableForm(true, OwnRow::leftOut).size(), 3u);
 }
 
 TEST_F(RequestsTest, FriendOpponentsKeepWaitingWithoutTheSocialNetwork) {

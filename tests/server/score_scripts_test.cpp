@@ -2,6 +2,7 @@
 // throw-away PostgreSQL cluster.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -115,6 +116,69 @@ TEST_P(ScoreScripts, MultiplayerRanksByRacePointsThenWinsThenBestScore) {
               "ace;Null;12\nbusy;Null;6\n");
 }
 
+TEST_P(ScoreScripts, AReadWithAnIdUserLeavesOutThatPlayerOnly) {
+    // dev-a and dev-b read exactly alike; only the id tells them apart.
+    Store(With(PostFields("dev-a", 500, "VN"), "name", "Ann"));
+    Store(With(PostFields("dev-b", 500, "VN"), "name", "Ann"));
+    Store(With(PostFields("dev-c", 900, "VN"), "name", "Bo"));
+    const std::string all = "Bo;Null;900\nAnn;Null;500\nAnn;Null;500\n";
+    struct Case {
+        std::string idUser, world;
+    };
+    const Case cases[] = {
+        {"dev-a", "Bo;Null;900\nAnn;Null;500\n"},
+        {"dev-b", "Bo;Null;900\nAnn;Null;500\n"},
+        {"dev-c", "Ann;Null;500\nAnn;Null;500\n"},
+        {"DEV-A", all},             // ids match byte by byte
+        {"dev-x", all},             // nobody with that id
+        {"dev-a'OR'1'='1", all},   // a value, never SQL
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.idUser);
+        EXPECT_EQ(server().Answer("GetScoreRL.php", With(kWorld, "idUser", c.idUser)), c.world);
+        EXPECT_EQ(server().Answer("GetScoreCountryRL.php", With(Country("VN"), "idUser", c.idUser)), c.world);
+    }
+    // The limit counts the rows that are answered.
+    EXPECT_EQ(server().Answer("GetScoreRL.php", With(With(kWorld, "limit", "1"), "idUser", "dev-c")), "Ann;Null;500\n");
+    // The only player of a country left out: nothing to answer.
+    Store(With(PostFields("dev-d", 100, "FR"), "name", "Di"));
+    EXPECT_EQ(server().Answer("GetScoreCountryRL.php", With(Country("FR"), "idUser", "dev-d")), "null");
+    // Without the field (the leaderboards) everybody is there, as before.
+    EXPECT_EQ(server().Answer("GetScoreRL.php", kWorld), "Bo;Null;900\nAnn;Null;500\nAnn;Null;500\nDi;Null;100\n");
+
+    // Checked like a post's idUser, and never echoed.
+    for (const std::string& bad : {std::string("dev a"), std::string(129, 'd'), std::string(), std::string("dev\x01")}) {
+        for (const char* script : {"GetScoreRL.php", "GetScoreCountryRL.php"}) {
+            SCOPED_TRACE(script);
+            auto result = server().Send(script, With(Country("VN"), "idUser", bad));
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result->status, 400);
+            EXPECT_EQ(result->body.rfind("idUser ", 0), 0u) << result->body;
+            if (!bad.empty()) {
+                EXPECT_EQ(result->body.find(bad), std::string::npos);
+            }
+        }
+    }
+    Fields twice = With(kWorld, "idUser", "dev-a");
+    twice.emplace_back("idUser", "dev-b");
+    EXPECT_EQ(server().Answer("GetScoreRL.php", twice), "HTTP 400");
+
+    // An id in the address (the game sends it in the body) is not written to the access log.
+    auto sent = server().client().Post("/GetScoreRL.php?idUser=dev-secret&x=1", Encode(kWorld),
+                                       "application/x-www-form-urlencoded");
+    ASSERT_TRUE(sent);
+    // Its line is written just after the answer went out.
+    std::vector<std::string> lines;
+    const auto hasMasked = [&] {
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find(" POST /GetScoreRL.php?idUser=-&x=1 200 ") != std::string::npos;
+        });
+    };
+    for (int i = 0; i < 200 && !hasMasked(); ++i, std::this_thread::sleep_for(5ms)) lines = server().LogLines();
+    EXPECT_TRUE(hasMasked());
+    for (const std::string& line : lines) EXPECT_EQ(line.find("dev-secret"), std::string::npos) << line;
+}
+
 TEST_P(ScoreScripts, SeparatorsInNamesAndAddressesNeverBreakARow) {
     const std::string name = "Ann;Lee\nX\rY", avatar = "https://pics.example/a;b\nc\rd";
     Store(With(With(PostFields("dev-a", 10), "name", name), "avatar", avatar));
@@ -125,7 +189,7 @@ TEST_P(ScoreScripts, SeparatorsInNamesAndAddressesNeverBreakARow) {
     // What was sent is what is stored.
     server().server().Stop();
     auto store = ScoreStore::Open(server().database(), 1);
-    auto rows = store->World("useRushline", 1);
+    auto rows = store->World("useRushline", 1, {});
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].name, name);
     EXPECT_EQ(rows[0].avatar, avatar);
