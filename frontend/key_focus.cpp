@@ -89,6 +89,7 @@ bool Reachable(const Component* c) {
 
 constexpr glm::vec4 kRingColor{1.0f, 0.86f, 0.12f, 1.0f};
 constexpr float kRingGap = 5.0f, kRingWidth = 5.0f;
+constexpr float kRingEdge = 1.5f;  // dark on both sides, so the frame shows on yellow buttons too
 
 // A round button gets a round frame, the rest rounded corners.
 float RingRadius(const Component* c, glm::vec2 size) {
@@ -191,9 +192,9 @@ void FocusScope::SetFocus(Component* c) {
     } else {
         ring->SetParent(area, false);
     }
-    const float gap = list ? -1.0f : kRingGap;
+    const float gap = (list ? -1.0f : kRingGap) + kRingEdge;
     if (auto* img = ring->GetComponent<Image>())
-        img->SetSprite(SpriteFactory::RoundedFrame(RingRadius(c, size) - kRingGap + gap, kRingWidth));
+        img->SetSprite(SpriteFactory::RoundedFrame(RingRadius(c, size) - kRingGap + gap, kRingWidth, kRingEdge));
     if (auto* ringRt = ring->GetComponent<RectTransform>()) ringRt->Stretch(-gap, -gap, -gap, -gap);
     ring->SetActive(true);
     // A list scrolls the newly chosen row fully into its window.

@@ -105,6 +105,7 @@ BuyPanel MakeBuyPanel(GameObject* canvas, const char* name, const char* suffix) 
     BuyPanel p;
     RectTransform* root = UiBuilder::AddElement(name, canvas, {480.0f, 800.0f});
     root->Stretch();
+    root->maxWidth = dialogs::look::kListMaxWidth;  // the arrows stay by the stage on a wide screen
     p.root = root->gameObject();
     const std::string s = suffix;
     p.prev = RoundButton(p.root, ("ButPrev" + s).c_str(), "arrow", {0.0f, 0.5f}, {46.0f, 40.0f}, look::kBlue, 64.0f);
@@ -201,8 +202,9 @@ GameObject* BuildHeroPage(PageMainGame* page) {
 
     Text* tabHeroLabel = nullptr;
     Text* tabSkisLabel = nullptr;
-    Button* tabHero = Tab(c, "ButTabHero", -106.0f, &tabHeroLabel);
-    Button* tabSkis = Tab(c, "ButTabSkis", 106.0f, &tabSkisLabel);
+    // Far enough apart that the key-focus frame round one stays clear of the other.
+    Button* tabHero = Tab(c, "ButTabHero", -113.0f, &tabHeroLabel);
+    Button* tabSkis = Tab(c, "ButTabSkis", 113.0f, &tabSkisLabel);
     tabHero->onClick.AddListener(hp, [](PageConstructHero* p) { p->ButtonBuyHeroClick(); });
     tabSkis->onClick.AddListener(hp, [](PageConstructHero* p) { p->ButtonBuySkisClick(); });
 

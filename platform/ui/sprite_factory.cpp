@@ -77,19 +77,23 @@ Sprite SpriteFactory::RoundedRect(const RoundedRectStyle& s) {
     return c[key] = Sprite::FromTexture(t, glm::vec4(b, b, b, b));
 }
 
-Sprite SpriteFactory::RoundedFrame(float radius, float thickness) {
+Sprite SpriteFactory::RoundedFrame(float radius, float thickness, float darkEdge) {
     char key[64];
-    std::snprintf(key, sizeof key, "frame:%g:%g", radius, thickness);
+    std::snprintf(key, sizeof key, "frame:%g:%g:%g", radius, thickness, darkEdge);
     auto& c = Cache();
     if (auto it = c.find(key); it != c.end()) return it->second;
-    const float r = std::max({1.0f, radius, thickness});
+    const float band = thickness + 2.0f * darkEdge;
+    const float r = std::max({1.0f, radius, band});
     const int n = static_cast<int>(std::ceil(r)) * 2 + 2;
     auto t = std::make_shared<Texture>(n, n, Texture::Format::RGBA8);
     const glm::vec2 half(n * 0.5f);
+    constexpr glm::vec3 kDark{0.04f, 0.05f, 0.16f};
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float d = RoundedBoxDistance(glm::vec2(x + 0.5f, y + 0.5f) - half, half, r);
-            Put(*t, x, y, {1.0f, 1.0f, 1.0f, Coverage(d) * (1.0f - Coverage(d + thickness))});
+            const float light = Coverage(d + darkEdge) * (1.0f - Coverage(d + darkEdge + thickness));
+            const glm::vec3 rgb = glm::mix(kDark, glm::vec3(1.0f), darkEdge > 0.0f ? light : 1.0f);
+            Put(*t, x, y, {rgb, Coverage(d) * (1.0f - Coverage(d + band))});
         }
     const float b = std::ceil(r);
     return c[key] = Sprite::FromTexture(t, glm::vec4(b, b, b, b));

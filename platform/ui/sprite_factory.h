@@ -25,7 +25,9 @@ public:
     static Sprite Circle(int diameter = 128);
     // The edge of a rounded rectangle only, `thickness` wide, clear inside (nine-sliced, like
     // RoundedRect); with the radius at half the side it frames a round button.
-    static Sprite RoundedFrame(float radius, float thickness);
+    // With `darkEdge` above 0 the band is drawn white between two dark bands that wide (inside and
+    // out), so a tinted frame still stands out on a button of its own colour.
+    static Sprite RoundedFrame(float radius, float thickness, float darkEdge = 0.0f);
     // A ring (cooldown rings drawn with a radial fill).
     static Sprite Ring(int diameter = 128, float thickness = 14.0f);
     // A top-to-bottom colour ramp (backdrops, bars), 4 x height pixels.
