@@ -24,14 +24,8 @@ constexpr float kWidestAspect = 2.5f;  // the widest screen (width / height) the
 
 GameObject* BuildCitySkyline(GameObject* parent) {
     GameObject* city = GameObject::Create("FakeCity", parent);
-    auto random = [](uint32_t seed) {
-        return [seed]() mutable {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>(seed >> 8) / 16777216.0f;
-        };
-    };
-    auto rnd = random(977u);
-    auto more = random(978u);
+    auto rnd = SceneryRandom(977u);
+    auto more = SceneryRandom(978u);
     // The run view's half width at the farthest row (the run camera stands behind the rig, so its
     // distance adds), with a little to spare for the camera's sway.
     const float wideHalfWidth =

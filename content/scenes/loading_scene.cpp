@@ -68,14 +68,8 @@ void BuildBackdrop(GameObject* canvas) {
     cityRt->pivot = {0.5f, 0.0f};
     cityRt->sizeDelta = {0.0f, 420.0f};
     cityRt->anchoredPosition = {0.0f, 0.0f};
-    auto random = [](uint32_t seed) {
-        return [seed]() mutable {
-            seed = seed * 1664525u + 1013904223u;
-            return static_cast<float>(seed >> 8) / 16777216.0f;
-        };
-    };
-    auto rnd = random(20240611u);
-    auto more = random(20240612u);
+    auto rnd = SceneryRandom(20240611u);
+    auto more = SceneryRandom(20240612u);
     const float baseHeight[3] = {210.0f, 150.0f, 95.0f};
     // x: the tower's left edge from the canvas centre.
     auto addTower = [&](int row, float x, float w, float h, auto& rand) {

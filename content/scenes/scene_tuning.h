@@ -1,9 +1,20 @@
 #pragma once
 // The look and timing of the two scenes: the loading screen, the main scene's light, fog, sky and
 // bend, and the camera's menu view, run view and the swing between them. One unit is about 0.5 m.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 namespace rl::content::scenes {
+
+// A small fixed sequence of numbers in [0, 1) for laying out scenery (towers, windows): the same
+// seed gives the same skyline on every machine.
+inline auto SceneryRandom(uint32_t seed) {
+    return [seed]() mutable {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+}
 
 // ---- Loading screen (480 x 800 reference canvas)
 inline constexpr glm::vec4 kLoadingSkyTop{0.99f, 0.58f, 0.38f, 1.0f};

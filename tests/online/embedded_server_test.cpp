@@ -2,7 +2,6 @@
 // the game posts its best score and reads its opponents back.
 #include <filesystem>
 #include <optional>
-#include <random>
 
 #include "online/load_list_enemy.h"
 #include "online/score_requests.h"
@@ -16,22 +15,13 @@ class EmbeddedServerTest : public OnlineTest {
 protected:
     void SetUp() override {
         OnlineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("rushline-online-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
+        dir = ScratchFolder("online");
     }
     void TearDown() override {
         OnlineTest::TearDown();
         std::filesystem::remove_all(dir);
     }
-    server::ServerConfig Config() const {
-        server::ServerConfig config;
-        config.port = 0;
-        config.database = (dir / "scores.sqlite").string();
-        config.workerThreads = 2;
-        config.keepAliveSeconds = 1;
-        config.seedPlayers = true;  // the shipped data/server/seed_players.txt
-        return config;
-    }
+    server::ServerConfig Config() const { return SeededServerConfig(dir); }
     std::filesystem::path dir;
 };
 

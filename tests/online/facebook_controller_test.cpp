@@ -2,7 +2,6 @@
 // (started in-process) and, where the answers must be set by hand, a stand-in graph on loopback.
 #include <filesystem>
 #include <mutex>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
@@ -44,14 +43,9 @@ protected:
     void SetUp() override {
         OnlineTest::SetUp();
         SocialNetwork::Reset();
-        dir = std::filesystem::temp_directory_path() / ("rushline-social-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dir);
-        config.port = 0;
-        config.database = (dir / "scores.sqlite").string();
-        config.workerThreads = 2;
-        config.keepAliveSeconds = 1;
+        dir = ScratchFolder("social");
+        config = SeededServerConfig(dir);
         config.keepAliveRequests = 1;  // no idle connection for a stop to wait for (RestartService)
-        config.seedPlayers = true;  // the shipped seed players are every new player's friends
         config.accessLog = [this](std::string_view line) {
             std::lock_guard<std::mutex> lock(logMutex);
             if (line.find("/social/activate") != std::string_view::npos) ++activations;

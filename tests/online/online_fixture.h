@@ -6,8 +6,10 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,10 +22,30 @@
 #include "platform/core/world.h"
 #include "platform/device/device_identifier.h"
 #include "platform/storage/key_value_store.h"
+#include "server/server_config.h"
 
 namespace rl::testing {
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// A fresh folder under the system's temporary one, named after `tag` (the caller removes it).
+inline std::filesystem::path ScratchFolder(const std::string& tag) {
+    auto dir = std::filesystem::temp_directory_path() / ("rushline-" + tag + "-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A real score server on a free loopback port with its database in `dir` and the shipped seed
+// players (data/server/seed_players.txt), which are also every new social player's friends.
+inline server::ServerConfig SeededServerConfig(const std::filesystem::path& dir) {
+    server::ServerConfig config;
+    config.port = 0;
+    config.database = (dir / "scores.sqlite").string();
+    config.workerThreads = 2;
+    config.keepAliveSeconds = 1;
+    config.seedPlayers = true;
+    return config;
+}
 
 class StandInServer {
 public:

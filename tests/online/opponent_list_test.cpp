@@ -2,7 +2,6 @@
 // tables, the server leaves the row of the game's id out of an opponent read, and a run starts by
 // leaving out what still reads like the player's own (a server that predates the id).
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -53,16 +52,9 @@ protected:
 };
 
 TEST_F(OpponentListTest, TheFirstScoreToBeatIsNeverThePlayersOwnPostedRow) {
-    const auto dir = std::filesystem::temp_directory_path() / ("rushline-own-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
+    const auto dir = ScratchFolder("own");
     {
-        server::ServerConfig config;
-        config.port = 0;
-        config.database = (dir / "scores.sqlite").string();
-        config.workerThreads = 2;
-        config.keepAliveSeconds = 1;
-        config.seedPlayers = true;
-        server::ScoreServer scores(config);
+        server::ScoreServer scores(SeededServerConfig(dir));
         scores.Start();
         UseServer(scores.BaseUrl());
 

@@ -2,7 +2,6 @@
 // rooms, and joining a room.
 #include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -183,16 +182,9 @@ TEST_F(RaceRoomsDialog, AWorldWithNobodyAheadSaysSoAndLooksAgainCalmly) {
 }
 
 TEST_F(RaceRoomsDialog, AHigherBestTheServerKeptFromAnEarlierInstallIsNeverARival) {
-    const auto dir = std::filesystem::temp_directory_path() / ("rushline-reinstall-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dir);
+    const auto dir = ScratchFolder("reinstall");
     {
-        server::ServerConfig config;
-        config.port = 0;
-        config.database = (dir / "scores.sqlite").string();
-        config.workerThreads = 2;
-        config.keepAliveSeconds = 1;
-        config.seedPlayers = true;
-        server::ScoreServer scores(config);
+        server::ScoreServer scores(SeededServerConfig(dir));
         scores.Start();
         UseServer(scores.BaseUrl());
         Modules::countryEnemy = 1;
