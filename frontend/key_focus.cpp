@@ -177,7 +177,8 @@ void FocusScope::SetFocus(Component* c) {
         return;
     }
     ScrollRect* list = ListAround(c->gameObject());
-    if (auto* b = dynamic_cast<Button*>(c)) b->SetFocused(true, !list);
+    // A row (a button that keeps its size under a finger) keeps it in focus too, as in a list.
+    if (auto* b = dynamic_cast<Button*>(c)) b->SetFocused(true, !list && b->pressedScale != 1.0f);
     // A bright frame just outside it, drawn over it (and pulsing with a button); inside the edge in
     // a scroll list, whose window would clip it.
     GameObject* area = AreaOf(c);
@@ -254,8 +255,15 @@ void FocusScope::Move(glm::vec2 dir) {
         const glm::vec2 d = p - at;
         const float along = glm::dot(d, dir);
         const float across = std::abs(d.x * dir.y - d.y * dir.x);
-        if (along <= 1.0f || across > 2.0f * along) continue;  // within some 60 degrees of the way
-        const float cost = along + 3.0f * across;  // a button in line wins over a nearer one aside
+        // Aside only past its edge: a wide row lies under every tab above it, not just the middle ones.
+        const UiRect rect = ScreenRectOf(c);
+        const float aside =
+            std::max(0.0f, across - 0.5f * (std::abs(dir.y) * rect.width + std::abs(dir.x) * rect.height));
+        if (along <= 1.0f || aside > 2.0f * along) continue;  // within some 60 degrees of the way
+        // A button in line wins over a nearer one aside; of two spanning the line, the one nearer its middle.
+        // Rows scrolled out of the window all stand at its edge: of those the nearest comes first.
+        const float cost =
+            along + 3.0f * aside + 0.5f * (across - aside) + 0.05f * glm::distance(rect.center(), p);
         // Two as good (a column either side of the middle): the one first in reading order.
         const bool tie = best && std::abs(cost - bestCost) < 1.0f;
         const bool earlier = p.y > bestAt.y + 1.0f || (std::abs(p.y - bestAt.y) <= 1.0f && p.x < bestAt.x);

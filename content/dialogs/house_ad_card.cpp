@@ -8,10 +8,12 @@
 #include "content/dialogs/dialog_parts.h"
 #include "content/ui/icon_painter.h"
 #include "core/modules.h"
+#include "frontend/key_focus.h"
 #include "platform/ads/ads_provider.h"
 #include "platform/ads/house_ads_provider.h"
 #include "platform/ads/video_ads_provider.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -155,6 +157,9 @@ HouseAdCard* BuildCard() {
     Rt(Label(close->gameObject(), "Text", "X", 24.0f, look::kWhite, {48.0f, 48.0f}))->Stretch();
     close->onClick.AddListener(view, &HouseAdCard::ClosePressed);
     view->butClose = close;
+    auto* keys = c->AddComponent<FocusScope>();
+    keys->firstButton = collect;
+    view->keys = keys;
 
     c->SetActive(false);
     return view;
@@ -209,8 +214,31 @@ void HouseAdCard::ClosePressed() {
     if (std::function<void()> close = std::exchange(close_, nullptr)) close();
 }
 
+void HouseAdCard::Update() {
+    FocusScope* scope = keys.get();
+    if (!scope || !scope->isActiveAndEnabled()) return;
+    // The card covers everything, so its scope stays on top even of a page opened under it (the
+    // result pages under an interstitial): opened again, it takes the keys from the next frame.
+    if (FocusScope* top = FocusScope::Top(); top && top != scope) {
+        scope->SetEnabled(false);
+        scope->SetEnabled(true);
+        return;
+    }
+    if (FocusScope::Top() != scope) return;
+    // While the card is up it holds the keys (nothing under it hears them), so its scope hears them
+    // from here.
+    glm::vec2 dir(0.0f);
+    if (Input::GetTypingKeyDown(KeyCode::LeftArrow)) dir = {-1.0f, 0.0f};
+    else if (Input::GetTypingKeyDown(KeyCode::RightArrow)) dir = {1.0f, 0.0f};
+    else if (Input::GetTypingKeyDown(KeyCode::UpArrow)) dir = {0.0f, 1.0f};
+    else if (Input::GetTypingKeyDown(KeyCode::DownArrow)) dir = {0.0f, -1.0f};
+    if (dir != glm::vec2(0.0f)) return scope->Move(dir);
+    if (Input::GetTypingKeyDown(KeyCode::Return) || Input::GetTypingKeyDown(KeyCode::Space))
+        if (Button* chosen = scope->focused()) chosen->onClick.Invoke();
+}
+
 void HouseAdCard::RemapRefs(const RefRemapper& r) {
-    r(card), r(countdown), r(ring), r(collectIcon), r(seconds), r(butCollect), r(butClose);
+    r(card), r(countdown), r(ring), r(collectIcon), r(seconds), r(butCollect), r(butClose), r(keys);
     for (int i = 0; i < kSlides; ++i) r(slides[i]), r(slideTitles[i]), r(dots[i]);
 }
 

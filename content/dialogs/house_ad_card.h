@@ -10,6 +10,8 @@
 //   HouseAdCanvas/Card/Countdown/Text       seconds left
 //   HouseAdCanvas/Card/ButCollect           collect the reward (rewarded, once the countdown is over)
 //   HouseAdCanvas/Card/ButClose             close: early on a rewarded card, skip on an interstitial
+// The arrow keys choose between the collect button and the cross while they are shown; Enter or
+// space then presses the chosen one (once the countdown is over either closes the card anyway).
 #include <functional>
 
 #include "platform/ads/house_ad_view.h"
@@ -17,6 +19,7 @@
 
 namespace rl {
 class Button;
+class FocusScope;
 class Image;
 class Text;
 }  // namespace rl
@@ -34,6 +37,7 @@ public:
     Handle<Text> seconds;
     Handle<Button> butCollect, butClose;
     Handle<GameObject> dots[kSlides];
+    Handle<FocusScope> keys;  // on the card, so it is shown with it
 
     int SlideCount() const override { return kSlides; }
     void Open(const HouseAdFrame& frame, std::function<void()> close) override;
@@ -42,6 +46,7 @@ public:
     // The collect button and the corner cross.
     void ClosePressed();
 
+    void Update() override;
     void RemapRefs(const RefRemapper& r) override;
 
 private:

@@ -128,6 +128,13 @@ Button* RoundButton(GameObject* parent, const char* name, Sprite icon, glm::vec4
     return b;
 }
 
+// A row the arrow keys can choose, so they walk a table and scroll it; Enter on it does nothing. It
+// takes no presses (its panel is no raycast target): a finger on it still drags the list.
+void KeyRow(GameObject* row) {
+    auto* b = row->AddComponent<Button>();
+    b->pressedScale = 1.0f;
+}
+
 // ---- The page's parts
 
 struct Parts {
@@ -240,6 +247,7 @@ GameObject* BuildListTemplate(Parts& p, const char* name, float topInset = 0.0f)
     row->raycastTarget = false;
     row->gameObject()->AddComponent<LayoutElement>()->preferredHeight = kRowHeight;
     GameObject* r = row->gameObject();
+    KeyRow(r);
     Image* rank = UiBuilder::AddImage("RankBack", r, {42.0f, 42.0f}, kRankBack, SpriteFactory::Circle(128));
     rank->raycastTarget = false;
     Rt(rank)->Place({0.0f, 0.5f}, {10.0f, 0.0f}, {42.0f, 42.0f}, {0.0f, 0.5f});
@@ -344,6 +352,7 @@ void BuildFriendsTab(Parts& p, GameObject* tab) {
     own->raycastTarget = false;
     Rt(own)->Place({0.5f, 1.0f}, {0.0f, -(kBoardHeader + kOwnRowGap)}, {436.0f, kRowHeight}, {0.5f, 1.0f});
     GameObject* r = own->gameObject();
+    KeyRow(r);
     Image* rank = UiBuilder::AddImage("RankBack", r, {42.0f, 42.0f}, kRankBack, SpriteFactory::Circle(128));
     rank->raycastTarget = false;
     Rt(rank)->Place({0.0f, 0.5f}, {10.0f, 0.0f}, {42.0f, 42.0f}, {0.0f, 0.5f});

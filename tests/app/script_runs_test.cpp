@@ -209,4 +209,16 @@ TEST(SocialMenuLogin, ShareAndInviteAskTheLoginOverTheMenuAndLeaveNothingWaiting
     ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
 }
 
+TEST(FocusLeaderboards, TheArrowsEnterEachTableFromItsTabAndWalkItsRowsWithTheListScrolling) {
+    for (const char* name : {"focus_leaderboards", "focus_leaderboards_wide"}) {
+        const ScriptRun r = PlayScript(name);
+        EXPECT_EQ(r.status, 0) << name << " stderr:\n" << r.err << "\nstdout:\n" << r.out;
+    }
+}
+
+TEST(FocusAdCard, TheArrowsChooseTheCardsOkayAndCrossOnceTheyAreShown) {
+    const ScriptRun r = PlayScript("focus_ad_card");
+    ASSERT_EQ(r.status, 0) << "stderr:\n" << r.err << "\nstdout:\n" << r.out;
+}
+
 }  // namespace
