@@ -14,6 +14,19 @@ std::optional<OpponentList::Row>& Posted() {
     return row;
 }
 
+// A stored name or avatar the way the server's table answers show it.
+std::string AnsweredName(std::string_view name) {
+    std::string out;
+    protocol::AppendAnsweredName(out, name);
+    return out;
+}
+
+std::string AnsweredAvatar(std::string_view avatar) {
+    std::string out;
+    protocol::AppendAnsweredAvatar(out, avatar);
+    return out;
+}
+
 }  // namespace
 
 void OpponentList::RememberPost(std::string_view name, std::string_view avatar, int score) {
@@ -23,27 +36,6 @@ void OpponentList::RememberPost(std::string_view name, std::string_view avatar, 
 void OpponentList::ForgetPost() { Posted().reset(); }
 
 const std::optional<OpponentList::Row>& OpponentList::PostedRow() { return Posted(); }
-
-std::string OpponentList::AnsweredName(std::string_view name) {
-    std::string out;
-    for (char c : name) {
-        if (c == protocol::kFieldSeparator) out += ',';
-        else if (c == '\n' || c == '\r') out += ' ';
-        else out += c;
-    }
-    return out;
-}
-
-std::string OpponentList::AnsweredAvatar(std::string_view avatar) {
-    std::string out;
-    for (char c : avatar) {
-        if (c == protocol::kFieldSeparator) out += "%3B";
-        else if (c == '\n') out += "%0A";
-        else if (c == '\r') out += "%0D";
-        else out += c;
-    }
-    return out;
-}
 
 int OpponentList::DropOwnRows() {
     auto& names = Modules::fbNameEnemy;

@@ -32,11 +32,6 @@ public:
     // Removes the player's own entries: those that read exactly like the stored post's row, and
     // those with the player's social picture address. Idempotent; how many went.
     static int DropOwnRows();
-
-    // A stored name or avatar the way the server's table answers show it (a ';' or line break
-    // would split the row, so the server replaces them).
-    static std::string AnsweredName(std::string_view name);
-    static std::string AnsweredAvatar(std::string_view avatar);
 };
 
 }  // namespace rl

@@ -2,6 +2,7 @@
 // The words the game's online client and the score server both speak: script names, form fields,
 // answer words and separators. Header-only and dependency-free so the game can include it.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace rl::protocol {
@@ -74,5 +75,25 @@ inline constexpr std::string_view kSocialFieldData = "data";
 inline constexpr std::size_t kSocialMaxName = 32;  // bytes of a display name after cleaning
 
 inline constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
+
+// Names and avatar addresses are stored as sent; in a table answer a field separator or line break
+// would split the row, so the server replaces them there (an address keeps its meaning
+// percent-encoded). The game reads its own posted row back through the same two.
+inline void AppendAnsweredName(std::string& out, std::string_view name) {
+    for (char c : name) {
+        if (c == kFieldSeparator) out += ',';
+        else if (c == '\n' || c == '\r') out += ' ';
+        else out += c;
+    }
+}
+
+inline void AppendAnsweredAvatar(std::string& out, std::string_view avatar) {
+    for (char c : avatar) {
+        if (c == kFieldSeparator) out += "%3B";
+        else if (c == '\n') out += "%0A";
+        else if (c == '\r') out += "%0D";
+        else out += c;
+    }
+}
 
 }  // namespace rl::protocol

@@ -61,33 +61,14 @@ public:
     void WidenBacklog(int backlog) { ::listen(svr_sock_, backlog); }
 };
 
-// Names and avatar addresses are stored as sent; in an answer a field separator or line break
-// would split the row, so they are replaced there (the address keeps its meaning percent-encoded).
-void AppendName(std::string& out, std::string_view name) {
-    for (char c : name) {
-        if (c == p::kFieldSeparator) out += ',';
-        else if (c == '\n' || c == '\r') out += ' ';
-        else out += c;
-    }
-}
-
-void AppendAvatar(std::string& out, std::string_view avatar) {
-    for (char c : avatar) {
-        if (c == p::kFieldSeparator) out += "%3B";
-        else if (c == '\n') out += "%0A";
-        else if (c == '\r') out += "%0D";
-        else out += c;
-    }
-}
-
 std::string RowsAnswer(const std::vector<ScoreRow>& rows) {
     if (rows.empty()) return std::string(p::kNoData);
     std::string out;
     out.reserve(rows.size() * 64);
     for (const ScoreRow& row : rows) {
-        AppendName(out, row.name);
+        p::AppendAnsweredName(out, row.name);
         out += p::kFieldSeparator;
-        AppendAvatar(out, row.avatar);
+        p::AppendAnsweredAvatar(out, row.avatar);
         out += p::kFieldSeparator;
         out += std::to_string(row.value);
         out += p::kRowSeparator;
