@@ -21,7 +21,6 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/blob_shadow.h"
-#include "platform/social/social_network.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -257,13 +256,7 @@ bool PageAchievement::ShowsNoConnection(Board board) const {
 
 bool PageAchievement::LoggedIn() const { return Modules::fbID != kNullName; }
 
-bool PageAchievement::LoginPossible() const {
-    if (!Social(fbController)) return false;
-    // The service's address comes from the score server's, which may have been set after the
-    // controller woke.
-    if (SocialNetwork::endpoints().login.empty()) FacebookController::ConfigureFromScoreServer();
-    return !SocialNetwork::endpoints().login.empty();
-}
+bool PageAchievement::LoginPossible() const { return Social(fbController) && FacebookController::LoginPossible(); }
 
 // ------------------------------------------------------------------ the social network
 
