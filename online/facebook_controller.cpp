@@ -59,6 +59,8 @@ bool FacebookController::LoginPossible() {
     return !SocialNetwork::endpoints().login.empty();
 }
 
+bool FacebookController::PostPossible() { return SocialNetwork::IsLoggedIn() || LoginPossible(); }
+
 void FacebookController::ForgetLogin() {
     Log::Warning("social: the service no longer knows this login; the player is logged out");
     Modules::fbID = kNullValue;

@@ -59,6 +59,8 @@ public:
     // Whether a login could be asked for now: a controller lives and the social service has an
     // address (taken from the score server's when it came late).
     static bool LoginPossible();
+    // Whether a share or an invitation could go out now: logged in, or a login could be asked for.
+    static bool PostPossible();
     // The service refused the token: the player's social id, name and pictures go back to "not
     // logged in", so the login is offered again. Rewards already paid (the saved gift flag
     // SaveBonusFacebook, the share hero) stay.

@@ -32,14 +32,12 @@ void MessageInviteFB::StartShowMessage() {
     Update();
 }
 
-bool MessageInviteFB::InvitePossible() { return SocialNetwork::IsLoggedIn() || FacebookController::LoginPossible(); }
-
 void MessageInviteFB::Update() {
-    if (Button* b = buttonInvite.get()) b->SetInteractable(InvitePossible());
+    if (Button* b = buttonInvite.get()) b->SetInteractable(FacebookController::PostPossible());
 }
 
 void MessageInviteFB::ButtonInviteClick() {
-    if (!InvitePossible()) return;  // the button is greyed then; a key press finds nothing to do either
+    if (!FacebookController::PostPossible()) return;  // the button is greyed then; a key press finds nothing to do either
     SendInvite(true);
     ButtonCloseClick();
 }

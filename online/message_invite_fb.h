@@ -25,8 +25,6 @@ public:
     // The invitation's answer: the ids in its "to" (separated by ",") × coinBonusInvite, at most
     // coinMaxInvite, paid and saved; the allowance shrinks by the same. Anything else pays nothing.
     static void RewardInviteFB(const SocialNetwork::Result& result);
-    // Whether an invitation could go out now (logged in, or a login could be asked for).
-    static bool InvitePossible();
 
     static void RegisterOperations();
     void Awake() override { RegisterOperations(); }

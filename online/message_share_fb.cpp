@@ -16,14 +16,12 @@ void MessageShareFB::StartShowMessage() {
     Update();
 }
 
-bool MessageShareFB::SharePossible() { return SocialNetwork::IsLoggedIn() || FacebookController::LoginPossible(); }
-
 void MessageShareFB::Update() {
-    if (Button* b = buttonShare.get()) b->SetInteractable(SharePossible());
+    if (Button* b = buttonShare.get()) b->SetInteractable(FacebookController::PostPossible());
 }
 
 void MessageShareFB::ButtonShareClick() {
-    if (!SharePossible()) return;  // the button is greyed then; a key press finds nothing to do either
+    if (!FacebookController::PostPossible()) return;  // the button is greyed then; a key press finds nothing to do either
     Modules::ClickShareFB();
     ButtonCloseClick();
 }

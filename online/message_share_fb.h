@@ -17,8 +17,6 @@ public:
     // Shares (Modules::ClickShareFB) and closes.
     void ButtonShareClick();
     void ButtonCloseClick();
-    // Whether a share could go out now (logged in, or a login could be asked for).
-    static bool SharePossible();
 
     static void RegisterOperations();
     void Awake() override { RegisterOperations(); }
