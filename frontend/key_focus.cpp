@@ -106,11 +106,14 @@ float RingRadius(const Component* c, glm::vec2 size) {
     return round ? half : std::min(half, 18.0f + kRingGap);
 }
 
-bool PressedArrow(glm::vec2& dir) {
-    if (Input::GetKeyDown(KeyCode::LeftArrow)) dir = {-1.0f, 0.0f};
-    else if (Input::GetKeyDown(KeyCode::RightArrow)) dir = {1.0f, 0.0f};
-    else if (Input::GetKeyDown(KeyCode::UpArrow)) dir = {0.0f, 1.0f};
-    else if (Input::GetKeyDown(KeyCode::DownArrow)) dir = {0.0f, -1.0f};
+// `held`: the scope's own card holds the keys, so it reads them past the capture.
+bool KeyDown(KeyCode key, bool held) { return held ? Input::GetTypingKeyDown(key) : Input::GetKeyDown(key); }
+
+bool PressedArrow(glm::vec2& dir, bool held) {
+    if (KeyDown(KeyCode::LeftArrow, held)) dir = {-1.0f, 0.0f};
+    else if (KeyDown(KeyCode::RightArrow, held)) dir = {1.0f, 0.0f};
+    else if (KeyDown(KeyCode::UpArrow, held)) dir = {0.0f, 1.0f};
+    else if (KeyDown(KeyCode::DownArrow, held)) dir = {0.0f, -1.0f};
     else return false;
     return true;
 }
@@ -124,7 +127,9 @@ bool PointerPressed() {
 
 }  // namespace
 
-FocusScope* FocusScope::Top() { return R().shown.Top(); }
+FocusScope* FocusScope::Top() {
+    return R().shown.Top([](const FocusScope& s) { return s.coversAll; });
+}
 
 Button* FocusScope::Focused() {
     FocusScope* top = Top();
@@ -302,10 +307,10 @@ void FocusScope::Update() {
         if (s != this && s->target_) s->SetFocus(nullptr);
     });
     glm::vec2 dir;
-    if (PressedArrow(dir)) return Move(dir);
+    if (PressedArrow(dir, coversAll)) return Move(dir);
     // A dialog with keys of its own presses the focused button from there (frontend/dialog_keys).
     if (gameObject()->GetComponent<DialogKeys>()) return;
-    if (Input::GetConfirmKeyDown()) PressFocusedIn(gameObject());
+    if (KeyDown(KeyCode::Return, coversAll) || KeyDown(KeyCode::Space, coversAll)) PressFocusedIn(gameObject());
 }
 
 }  // namespace rl

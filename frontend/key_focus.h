@@ -23,6 +23,9 @@ class FocusScope : public Behaviour<FocusScope> {
 public:
     Handle<Button> firstButton;  // takes the first press; none: the button nearest the middle
     std::vector<Handle<Button>> moreButtons;  // belong to it, though they live outside its object
+    // On a card drawn over everything that holds the keys while it is up (a full-screen advert):
+    // it stays the top scope even over pages opened under it, and hears the keys it holds.
+    bool coversAll = false;
 
     // The scope that takes the keys now (shown, not opened in this very frame); null when none.
     static FocusScope* Top();

@@ -20,16 +20,23 @@ public:
                                       [item](const Entry& e) { return !e.item || e.item.get() == item; }),
                        entries_.end());
     }
-    // Shown, not opened in this frame, and opened last; null when there is none.
-    T* Top() const {
+    // Shown, not opened in this frame, and opened last; null when there is none. Those for which
+    // `above` holds come before all others (something drawn over everything, opened or not first).
+    template <class Above>
+    T* Top(Above&& above) const {
         const uint64_t now = Time::frameCount();
         const Entry* top = nullptr;
+        bool topAbove = false;
         for (const Entry& e : entries_) {
             const T* t = e.item.get();
             if (!t || !t->isActiveAndEnabled() || e.frame == now) continue;
-            if (!top || e.order > top->order) top = &e;
+            const bool over = above(*t);
+            if (!top || over > topAbove || (over == topAbove && e.order > top->order)) top = &e, topAbove = over;
         }
         return top ? top->item.get() : nullptr;
+    }
+    T* Top() const {
+        return Top([](const T&) { return false; });
     }
     template <class F>
     void ForEach(F&& f) const {

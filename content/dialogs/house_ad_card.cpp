@@ -13,7 +13,6 @@
 #include "platform/ads/house_ads_provider.h"
 #include "platform/ads/video_ads_provider.h"
 #include "platform/core/game_object.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -159,6 +158,7 @@ HouseAdCard* BuildCard() {
     view->butClose = close;
     auto* keys = c->AddComponent<FocusScope>();
     keys->firstButton = collect;
+    keys->coversAll = true;
     view->keys = keys;
 
     c->SetActive(false);
@@ -212,29 +212,6 @@ void HouseAdCard::Dismiss() {
 void HouseAdCard::ClosePressed() {
     // The provider dismisses the card in answer; a second press before then does nothing.
     if (std::function<void()> close = std::exchange(close_, nullptr)) close();
-}
-
-void HouseAdCard::Update() {
-    FocusScope* scope = keys.get();
-    if (!scope || !scope->isActiveAndEnabled()) return;
-    // The card covers everything, so its scope stays on top even of a page opened under it (the
-    // result pages under an interstitial): opened again, it takes the keys from the next frame.
-    if (FocusScope* top = FocusScope::Top(); top && top != scope) {
-        scope->SetEnabled(false);
-        scope->SetEnabled(true);
-        return;
-    }
-    if (FocusScope::Top() != scope) return;
-    // While the card is up it holds the keys (nothing under it hears them), so its scope hears them
-    // from here.
-    glm::vec2 dir(0.0f);
-    if (Input::GetTypingKeyDown(KeyCode::LeftArrow)) dir = {-1.0f, 0.0f};
-    else if (Input::GetTypingKeyDown(KeyCode::RightArrow)) dir = {1.0f, 0.0f};
-    else if (Input::GetTypingKeyDown(KeyCode::UpArrow)) dir = {0.0f, 1.0f};
-    else if (Input::GetTypingKeyDown(KeyCode::DownArrow)) dir = {0.0f, -1.0f};
-    if (dir != glm::vec2(0.0f)) return scope->Move(dir);
-    if (Input::GetTypingKeyDown(KeyCode::Return) || Input::GetTypingKeyDown(KeyCode::Space))
-        if (Button* chosen = scope->focused()) chosen->onClick.Invoke();
 }
 
 void HouseAdCard::RemapRefs(const RefRemapper& r) {

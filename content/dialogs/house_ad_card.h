@@ -46,7 +46,6 @@ public:
     // The collect button and the corner cross.
     void ClosePressed();
 
-    void Update() override;
     void RemapRefs(const RefRemapper& r) override;
 
 private:
