@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "ads/check_back_key_ads.h"
@@ -18,8 +17,6 @@
 #include "core/modules.h"
 #include "frontend/main_page_texts.h"
 #include "localization/localized_text.h"
-#include "platform/animation/animator.h"
-#include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
